@@ -1,0 +1,81 @@
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "day.hpp"
+#include "io/write_line.hpp"
+#include "one/main.hpp"
+#include "text/quote.hpp"
+#include "text/split.hpp"
+
+namespace {
+
+using io::writeLine;
+
+// The day table: one case for each day with a solution.
+const Day* dayNamed(std::string_view dayName) {
+    static constexpr One one;
+    if (dayName == "one") {
+        return &one;
+    }
+    return nullptr;
+}
+
+// A line of the program's own words around a day name shown quoted, built
+// in one piece however long the name is.
+std::string lineNaming(std::string_view before, std::string_view dayName, std::string_view after) {
+    std::string line;
+    line.reserve(before.size() + text::quotedSizeLimit(dayName.size()) + after.size() + 1);
+    line.append(before);
+    text::appendQuoted(line, dayName);
+    line.append(after);
+    return line;
+}
+
+void help(std::string_view programName) {
+    constexpr std::string_view flags = " [--one|--two|--three]";
+    std::string invocation;
+    invocation.reserve(programName.size() + flags.size() + 1);
+    invocation.append(programName).append(flags);
+
+    writeLine("To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag");
+    writeLine("");
+    writeLine(std::move(invocation));
+    writeLine("");
+    writeLine("If there is no solution for the flagged day this text will be printed.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span<char*> args(argv, static_cast<std::size_t>(argc));
+    // A process may be started with no argument zero at all.
+    const std::string_view programName = args.empty() ? "" : args[0];
+
+    if (args.size() != 2) {
+        help(programName);
+        return 0;
+    }
+
+    const auto flagParts = text::splitAll(args[1], "--");
+    if (flagParts.size() != 2) {
+        writeLine("Unable to read day from flag");
+        help(programName);
+        return 0;
+    }
+
+    const std::string_view dayName = flagParts[1];
+    const Day* day = dayNamed(dayName);
+    if (day == nullptr) {
+        writeLine(lineNaming("", dayName, " does not have a solution."));
+        help(programName);
+        return 0;
+    }
+
+    writeLine(lineNaming("The solution for ", dayName, " is:"));
+    writeLine(day->Answer());
+    writeLine(day->FollowUp());
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// The most bytes that the quoted form of a text of `textSize` bytes takes:
+// the worst is DEL, one byte shown as six.
+constexpr std::size_t quotedSizeLimit(std::size_t textSize) {
+    return 6 * textSize + 2;
+}
+
+// Appends `text` in double quotes, as a user can read it back: printable
+// characters as they are, quote and backslash escaped with a backslash,
+// every other character, and every byte that is not well-formed UTF-8, as
+// an escape (\t, \x1b, \xff, \u200d, \U0001fae0, ...).
+void appendQuoted(std::string& line, std::string_view text);
+
+std::string quoted(std::string_view text);
+
+}  // namespace text

@@ -1,5 +1,6 @@
 #include "text/quote.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -28,18 +29,37 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
 }
 
 // Whether all eight bytes are ASCII that is written unchanged. The common
-// day name is plain ASCII, so it is scanned a word at a time.
+// day name is plain ASCII, so it is scanned a word at a time. Adding one
+// sets the high bit of DEL, the one ASCII byte above the printable ones;
+// the carry out of a byte reaches the next only from a byte that has its
+// high bit set already.
 constexpr bool allPlainAscii(std::uint64_t word) {
-    const std::uint64_t needsCare = word | bytesBelow(word, 0x20) | bytesEqual(word, 0x7F) |
+    const std::uint64_t needsCare = word | (word + repeated(1)) | bytesBelow(word, 0x20) |
                                     bytesEqual(word, '"') | bytesEqual(word, '\\');
     return (needsCare & highBits) == 0;
 }
 
+// The ASCII bytes that are written unchanged, looked up rather than
+// compared, since the test runs once for every character of a name.
+constexpr std::array<bool, 256> plainAsciiBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0x20; byte < 0x7F; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
 constexpr bool isPlainAscii(char byte) {
-    return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
+    return plainAsciiBytes[static_cast<unsigned char>(byte)];
 }
 
 std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
+    // Between non-ASCII characters a run is usually empty or short: look at
+    // one byte before reaching for whole words.
+    if (at == text.size() || !isPlainAscii(text[at])) {
+        return at;
+    }
+    ++at;
     while (text.size() - at >= sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
@@ -54,40 +74,66 @@ std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
     return at;
 }
 
-void appendHexEscape(std::string& line, char letter, char32_t value, std::size_t digits) {
+// The escape of each ASCII byte that is not written unchanged, padded to
+// eight bytes so that it is copied in one store; its length stands last.
+using AsciiEscape = std::array<char, 8>;
+constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
     constexpr std::string_view hexDigits = "0123456789abcdef";
-    char escape[2 + 8] = {'\\', letter};
+    std::array<AsciiEscape, 0x80> escapes{};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+        AsciiEscape& escape = escapes[byte];
+        const auto shortEscape = [&](char letter) {
+            escape = {'\\', letter, 0, 0, 0, 0, 0, 2};
+        };
+        switch (byte) {
+            case '"': shortEscape('"'); break;
+            case '\\': shortEscape('\\'); break;
+            case '\a': shortEscape('a'); break;
+            case '\b': shortEscape('b'); break;
+            case '\f': shortEscape('f'); break;
+            case '\n': shortEscape('n'); break;
+            case '\r': shortEscape('r'); break;
+            case '\t': shortEscape('t'); break;
+            case '\v': shortEscape('v'); break;
+            case 0x7F: escape = {'\\', 'u', '0', '0', '7', 'f', 0, 6}; break;
+            default:
+                escape = {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF], 0, 0, 0, 4};
+                break;
+        }
+    }
+    return escapes;
+}();
+
+constexpr std::size_t longestEscape = 10;  // \U0010ffff
+
+template <std::size_t digits>
+char* writeHex(char* out, char letter, char32_t value) {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    out[0] = '\\';
+    out[1] = letter;
     for (std::size_t digit = digits; digit > 0; --digit) {
-        escape[1 + digit] = hexDigits[value & 0xF];
+        out[1 + digit] = hexDigits[value & 0xF];
         value >>= 4;
     }
-    line.append(escape, 2 + digits);
+    return out + 2 + digits;
 }
 
-void appendEscape(std::string& line, const Utf8Step& step) {
+// The escape of a character that is not written unchanged, or of a byte
+// that does not begin a well-formed character; `out` has room for
+// longestEscape bytes.
+char* writeEscape(char* out, const Utf8Step& step) {
     if (!step.wellFormed) {
-        appendHexEscape(line, 'x', step.codePoint, 2);
-        return;
+        return writeHex<2>(out, 'x', step.codePoint);
     }
-    switch (step.codePoint) {
-        case '"': line.append("\\\""); return;
-        case '\\': line.append("\\\\"); return;
-        case '\a': line.append("\\a"); return;
-        case '\b': line.append("\\b"); return;
-        case '\f': line.append("\\f"); return;
-        case '\n': line.append("\\n"); return;
-        case '\r': line.append("\\r"); return;
-        case '\t': line.append("\\t"); return;
-        case '\v': line.append("\\v"); return;
-        default: break;
+    if (step.codePoint < 0x80) {
+        const AsciiEscape& escape = asciiEscapes[step.codePoint];
+        std::memcpy(out, escape.data(), escape.size());
+        return out + escape.back();
     }
-    if (step.codePoint < 0x20) {
-        appendHexEscape(line, 'x', step.codePoint, 2);
-    } else if (step.codePoint < 0x10000) {
-        appendHexEscape(line, 'u', step.codePoint, 4);
-    } else {
-        appendHexEscape(line, 'U', step.codePoint, 8);
+    if (step.codePoint < 0x10000) {
+        return writeHex<4>(out, 'u', step.codePoint);
     }
+    return writeHex<8>(out, 'U', step.codePoint);
 }
 
 }  // namespace
@@ -95,22 +141,51 @@ void appendEscape(std::string& line, const Utf8Step& step) {
 void appendQuoted(std::string& line, std::string_view text) {
     line.reserve(line.size() + quotedSizeLimit(text.size()));
     line.push_back('"');
-    // Characters written unchanged are gathered into runs and appended in
-    // bulk when an escape, or the end, interrupts them.
+
+    // Pieces of the quoted form are gathered in a block and handed to the
+    // line a block at a time, since appending each piece to the line would
+    // cost more than making it. Characters written unchanged form runs,
+    // copied whole when an escape or the end interrupts them; a long run
+    // goes to the line directly.
+    constexpr std::size_t blockSize = 4096;
+    std::array<char, blockSize> block;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    char* out = block.data();
+    const auto handOver = [&] {
+        line.append(block.data(), static_cast<std::size_t>(out - block.data()));
+        out = block.data();
+    };
+    const auto putRun = [&](std::size_t from, std::size_t to) {
+        const std::size_t size = to - from;
+        if (size > static_cast<std::size_t>(block.data() + blockSize - longestEscape - out)) {
+            handOver();
+            if (size > blockSize - longestEscape) {
+                line.append(text.data() + from, size);
+                return;
+            }
+        }
+        std::memcpy(out, text.data() + from, size);
+        out += size;
+    };
+
     std::size_t runStart = 0;
     std::size_t at = 0;
     while ((at = endOfPlainAscii(text, at)) < text.size()) {
         const Utf8Step step = decodeUtf8At(text, at);
-        if (step.wellFormed && step.codePoint >= 0x80 && isPrintable(step.codePoint)) {
+        if (step.wellFormed && step.codePoint >= 0x80 && isPrintableBeyondAscii(step.codePoint)) {
             at += step.length;
             continue;
         }
-        line.append(text.data() + runStart, at - runStart);
-        appendEscape(line, step);
+        if (at != runStart) {
+            putRun(runStart, at);
+        } else if (out > block.data() + blockSize - longestEscape) {
+            handOver();
+        }
+        out = writeEscape(out, step);
         at += step.length;
         runStart = at;
     }
-    line.append(text.data() + runStart, text.size() - runStart);
+    putRun(runStart, text.size());
+    handOver();
     line.push_back('"');
 }
 

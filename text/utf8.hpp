@@ -20,35 +20,46 @@ constexpr Utf8Step decodeUtf8At(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t offset) -> char32_t {
         return static_cast<unsigned char>(text[at + offset]);
     };
-    const std::size_t available = text.size() - at;
-    const auto continuation = [&](std::size_t offset, char32_t low = 0x80, char32_t high = 0xBF) {
-        return offset < available && byte(offset) >= low && byte(offset) <= high;
+    const auto isContinuation = [](char32_t value) { return (value & 0xC0) == 0x80; };
+    // The second byte's range is narrower after four lead bytes: below it
+    // lie overlong forms, above it surrogates or values beyond U+10FFFF.
+    const auto secondFits = [](char32_t lead, char32_t second) {
+        const char32_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const char32_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        return second >= low && second <= high;
     };
-
+    const std::size_t available = text.size() - at;
     const char32_t lead = byte(0);
+    const Utf8Step illFormed{lead, 1, false};
+
     if (lead < 0x80) {
         return {lead, 1, true};
     }
-    if (lead >= 0xC2 && lead <= 0xDF && continuation(1)) {
+    if (lead < 0xC2) {  // a continuation byte, or the start of an overlong form
+        return illFormed;
+    }
+    if (lead < 0xE0) {
+        if (available < 2 || !isContinuation(byte(1))) {
+            return illFormed;
+        }
         return {(lead & 0x1F) << 6 | (byte(1) & 0x3F), 2, true};
     }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const char32_t low = lead == 0xE0 ? 0xA0 : 0x80;   // shorter forms are overlong
-        const char32_t high = lead == 0xED ? 0x9F : 0xBF;  // U+D800..U+DFFF are surrogates
-        if (continuation(1, low, high) && continuation(2)) {
-            return {(lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F), 3, true};
+    if (lead < 0xF0) {
+        if (available < 3 || !secondFits(lead, byte(1)) || !isContinuation(byte(2))) {
+            return illFormed;
         }
+        return {(lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F), 3, true};
     }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const char32_t low = lead == 0xF0 ? 0x90 : 0x80;   // shorter forms are overlong
-        const char32_t high = lead == 0xF4 ? 0x8F : 0xBF;  // beyond U+10FFFF
-        if (continuation(1, low, high) && continuation(2) && continuation(3)) {
-            return {(lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
-                        (byte(3) & 0x3F),
-                    4, true};
+    if (lead < 0xF5) {
+        if (available < 4 || !secondFits(lead, byte(1)) || !isContinuation(byte(2)) ||
+            !isContinuation(byte(3))) {
+            return illFormed;
         }
+        return {(lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+                    (byte(3) & 0x3F),
+                4, true};
     }
-    return {lead, 1, false};
+    return illFormed;
 }
 
 }  // namespace text

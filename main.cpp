@@ -40,7 +40,8 @@ void help(std::string_view programName) {
     invocation.reserve(programName.size() + flags.size() + 1);
     invocation.append(programName).append(flags);
 
-    writeLine("To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag");
+    writeLine(
+        "To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag");
     writeLine("");
     writeLine(std::move(invocation));
     writeLine("");

@@ -17,7 +17,8 @@
 
 namespace {
 
-double secondsToSpawn(const char* path, const char* flag, int spawns, const posix_spawn_file_actions_t* actions) {
+double secondsToSpawn(const char* path, const char* flag, int spawns,
+                      const posix_spawn_file_actions_t* actions) {
     char* argv[] = {const_cast<char*>(path), const_cast<char*>(flag), nullptr};
     char* noEnvironment[] = {nullptr};
     const auto start = std::chrono::steady_clock::now();
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
         yardstickTimes.push_back(yardstick / spawns);
     }
     std::printf("blocks of %d spawns: %d\n", spawns, blocks);
-    std::printf("median per spawn: tarnwick %.1f us, yardstick %.1f us\n", median(tarnwickTimes) * 1e6,
-                median(yardstickTimes) * 1e6);
+    std::printf("median per spawn: tarnwick %.1f us, yardstick %.1f us\n",
+                median(tarnwickTimes) * 1e6, median(yardstickTimes) * 1e6);
     std::printf("median ratio tarnwick/yardstick: %.3f\n", median(ratios));
     posix_spawn_file_actions_destroy(&toDevNull);
     return 0;

@@ -92,7 +92,8 @@ Finished run(const Started& how) {
 }
 
 std::string usage(const std::string& programName) {
-    return "To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag\n"
+    return "To execute marrowfen's solutions for Tarnwick execute the command with the day as a "
+           "flag\n"
            "\n" +
            programName +
            " [--one|--two|--three]\n"
@@ -136,7 +137,9 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
         {"DEL", {"tarnwick", "--\x7f"}, noSolution("\"\\u007f\"")},
         {"tab between letters", {"tarnwick", "--o\tne"}, noSolution("\"o\\tne\"")},
         {"byte FF", {"tarnwick", "--\xff"}, noSolution("\"\\xff\"")},
-        {"accented letter", {"tarnwick", "--\xc3\xa9t\xc3\xa9"}, noSolution("\"\xc3\xa9t\xc3\xa9\"")},
+        {"accented letter",
+         {"tarnwick", "--\xc3\xa9t\xc3\xa9"},
+         noSolution("\"\xc3\xa9t\xc3\xa9\"")},
         {"quote and backslash", {"tarnwick", "--\"one\\"}, noSolution("\"\\\"one\\\\\"")},
         {"long day name", {"tarnwick", "--" + longName}, noSolution("\"" + longName + "\"")},
         {"program started by path", {"./solver"}, usage("./solver")},
@@ -149,7 +152,8 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
     };
     for (const auto& c : cases) {
         const Finished finished = run({c.args});
-        EXPECT_TRUE(finished.out == c.out) << c.what << ": printed\n" << finished.out.substr(0, 400);
+        EXPECT_TRUE(finished.out == c.out) << c.what << ": printed\n"
+                                           << finished.out.substr(0, 400);
         EXPECT_EQ(finished.err, "") << c.what;
         EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0) << c.what;
     }
@@ -157,7 +161,8 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
 
 TEST(Command, DiesBySigpipeWhenItsReaderIsGone) {
     for (const bool ignoredAndBlocked : {false, true}) {
-        const Finished finished = run({{"tarnwick", "--one"}, Stdout::PipeWithoutReader, ignoredAndBlocked});
+        const Finished finished =
+            run({{"tarnwick", "--one"}, Stdout::PipeWithoutReader, ignoredAndBlocked});
         EXPECT_TRUE(WIFSIGNALED(finished.status) && WTERMSIG(finished.status) == SIGPIPE)
             << "ignored and blocked: " << ignoredAndBlocked;
         EXPECT_EQ(finished.err, "");

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "tests/unquote.hpp"
 #include "text/printable.hpp"
 
 namespace {
@@ -52,7 +54,10 @@ TEST(Quote, ShowsEachKindOfCharacterAsTheRulesSay) {
         {"Arabic letter, added in 14.0", "\xe0\xa1\xb0", "\\u0870"},
         {"emoji added in 14.0", "\xf0\x9f\xab\xa0", "\\U0001fae0"},
         {"byte FF", "\xff", "\\xff"},
-        {"byte FE between letters", "a\xfe" "b", "a\\xfeb"},
+        {"byte FE between letters",
+         "a\xfe"
+         "b",
+         "a\\xfeb"},
         {"stray continuation", "\x80", "\\x80"},
         {"truncated 3-byte sequence", "\xe4\xb8", "\\xe4\\xb8"},
         {"truncated sequence before ASCII", "\xe4\xb8z", "\\xe4\\xb8z"},
@@ -76,7 +81,7 @@ TEST(Quote, ShowsEachKindOfCharacterAsTheRulesSay) {
 // wherever in or across a word that byte stands.
 TEST(Quote, FindsAByteThatNeedsCareAtEveryPosition) {
     const std::pair<std::string, std::string> needsCare[] = {
-        {"\"", "\\\""}, {"\\", "\\\\"}, {"\x1f", "\\x1f"}, {"\t", "\\t"},
+        {"\"", "\\\""},      {"\\", "\\\\"},    {"\x1f", "\\x1f"},        {"\t", "\\t"},
         {"\x7f", "\\u007f"}, {"\x80", "\\x80"}, {"\xc3\xa9", "\xc3\xa9"},
     };
     for (const auto& [raw, shown] : needsCare) {
@@ -89,6 +94,51 @@ TEST(Quote, FindsAByteThatNeedsCareAtEveryPosition) {
     }
 }
 
+// Random names drawn from the bytes that matter: each must read back from
+// its quoted form, and the form must keep every promise it makes.
+TEST(Quote, ReadsBackAsTheNameForRandomNames) {
+    const std::string pieces[] = {"a",           "\"",       "\\",           "\t",
+                                  "\x01",        "\x7f",     "\x80",         "\xbf",
+                                  "\xc0",        "\xc3",     "\xe0",         "\xed",
+                                  "\xf0",        "\xf4",     "\xff",         "\xa9",
+                                  "\x8d",        "\xc3\xa9", "\xe2\x80\x8d", "\xf0\x9f\x98\x80",
+                                  "\xef\xbf\xbd"};
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    for (int round = 0; round < 5000; ++round) {
+        std::string name;
+        for (std::size_t n = length(random); n > 0; --n) name += pieces[pick(random)];
+        std::string problem;
+        const auto readBack = check::unquote(text::quoted(name), problem);
+        ASSERT_TRUE(readBack.has_value()) << problem << " in " << text::quoted(name);
+        ASSERT_TRUE(*readBack == name) << text::quoted(name);
+    }
+}
+
+// Long names are quoted a block at a time: runs and escapes must carry
+// across block boundaries wherever they fall.
+TEST(Quote, QuotesLongNamesWhole) {
+    const std::pair<std::string, std::string> pieces[] = {
+        {"a\x01", "a\\x01"},
+        {"abc\xff", "abc\\xff"},
+        {"\xc3\xa9\t", "\xc3\xa9\\t"},
+        {"\x7f", "\\u007f"},
+        {"\xf0\x9f\x98\x80\xe2\x80\x8d", "\xf0\x9f\x98\x80\\u200d"},
+        {std::string(5000, 'n') + "\"", std::string(5000, 'n') + "\\\""},
+    };
+    for (const auto& [raw, shown] : pieces) {
+        std::string name;
+        std::string expected = "\"";
+        while (name.size() < 20000) {
+            name += raw;
+            expected += shown;
+        }
+        expected += "\"";
+        EXPECT_TRUE(text::quoted(name) == expected) << shown;
+    }
+}
+
 TEST(Quote, StaysWithinItsSizeLimit) {
     const std::string worst(1000, '\x7f');
     EXPECT_EQ(text::quoted(worst).size(), text::quotedSizeLimit(worst.size()));
@@ -96,16 +146,17 @@ TEST(Quote, StaysWithinItsSizeLimit) {
 
 TEST(Printable, FollowsUnicode13) {
     const std::pair<char32_t, bool> cases[] = {
-        {0x1F, false},    {0x20, true},     {0x7E, true},      {0x7F, false},
-        {0x9F, false},    {0xA0, false},    {0xA1, true},      {0xAD, false},
-        {0x061C, false},  {0x061D, false},  {0x0870, false},   {0x2028, false},
-        {0x3000, false},  {0x4E2D, true},   {0xD800, false},   {0xFFFD, true},
-        {0x1F600, true},  {0x1FAE0, false}, {0x3134A, true},   {0x3134B, false},
-        {0xE0100, true},  {0xE01EF, true},  {0xE01F0, false},  {0x10FFFF, false},
+        {0x1F, false},     {0x20, true},        {0x7E, true},     {0x7F, false},
+        {0x9F, false},     {0xA0, false},       {0xA1, true},     {0xAD, false},
+        {0x061C, false},   {0x061D, false},     {0x0870, false},  {0x2028, false},
+        {0x3000, false},   {0x4E2D, true},      {0xD800, false},  {0xFFFD, true},
+        {0x1F600, true},   {0x1FAE0, false},    {0x3134A, true},  {0x3134B, false},
+        {0xE0100, true},   {0xE01EF, true},     {0xE01F0, false}, {0x10FFFF, false},
         {0x110000, false}, {0xFFFFFFFF, false},
     };
     for (const auto& [codePoint, printable] : cases) {
-        EXPECT_EQ(text::isPrintable(codePoint), printable) << std::hex << "U+" << static_cast<std::uint32_t>(codePoint);
+        EXPECT_EQ(text::isPrintable(codePoint), printable)
+            << std::hex << "U+" << static_cast<std::uint32_t>(codePoint);
     }
 }
 
@@ -116,7 +167,8 @@ TEST(Printable, AgreesWithTheTableForEveryCodePoint) {
         const auto range = std::lower_bound(ranges.begin(), ranges.end(), codePoint,
                                             [](const auto& r, char32_t c) { return r.last < c; });
         const bool inTable = range != ranges.end() && range->first <= codePoint;
-        ASSERT_EQ(text::isPrintable(codePoint), inTable) << std::hex << "U+" << static_cast<std::uint32_t>(codePoint);
+        ASSERT_EQ(text::isPrintable(codePoint), inTable)
+            << std::hex << "U+" << static_cast<std::uint32_t>(codePoint);
     }
 }
 

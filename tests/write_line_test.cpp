@@ -91,7 +91,8 @@ TEST(WriteAll, ContinuesAfterInterruptedAndPartialWrites) {
     Pipe pipe;
     const std::string line = pattern(2 << 20);
     std::string received;
-    std::thread reader([&] { received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(50)); });
+    std::thread reader(
+        [&] { received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(50)); });
     io::writeAll(pipe.writeEnd, line);
     pipe.closeWrite();
     reader.join();

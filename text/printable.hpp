@@ -30,7 +30,8 @@ inline constexpr std::uint16_t firstBitmap = 2;
 constexpr std::array<std::uint16_t, blockCount> countPrintableInEachBlock() {
     std::array<std::uint16_t, blockCount> counts{};
     for (const auto& range : printableRanges) {
-        for (std::size_t block = range.first / blockSize; block <= range.last / blockSize; ++block) {
+        for (std::size_t block = range.first / blockSize; block <= range.last / blockSize;
+             ++block) {
             const std::size_t blockFirst = block * blockSize;
             const std::size_t from = range.first > blockFirst ? range.first : blockFirst;
             const std::size_t to =
@@ -41,7 +42,8 @@ constexpr std::array<std::uint16_t, blockCount> countPrintableInEachBlock() {
     return counts;
 }
 
-inline constexpr std::array<std::uint16_t, blockCount> printableInBlock = countPrintableInEachBlock();
+inline constexpr std::array<std::uint16_t, blockCount> printableInBlock =
+    countPrintableInEachBlock();
 
 constexpr bool isPartlyPrintable(std::size_t count) {
     return count != 0 && count != blockSize;

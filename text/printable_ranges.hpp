@@ -10,6 +10,7 @@ namespace text {
 
 // Printable code points: the Unicode 13.0.0 categories L, M, N, P and S,
 // and U+0020. Sorted, disjoint, not touching.
+// clang-format off
 inline constexpr std::array<CodePointRange, 678> printableRanges{{
     {0x0020, 0x007E},
     {0x00A1, 0x00AC},
@@ -690,5 +691,6 @@ inline constexpr std::array<CodePointRange, 678> printableRanges{{
     {0x30000, 0x3134A},
     {0xE0100, 0xE01EF},
 }};
+// clang-format on
 
 }  // namespace text

@@ -82,9 +82,7 @@ constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
     std::array<AsciiEscape, 0x80> escapes{};
     for (std::size_t byte = 0; byte < 0x80; ++byte) {
         AsciiEscape& escape = escapes[byte];
-        const auto shortEscape = [&](char letter) {
-            escape = {'\\', letter, 0, 0, 0, 0, 0, 2};
-        };
+        const auto shortEscape = [&](char letter) { escape = {'\\', letter, 0, 0, 0, 0, 0, 2}; };
         switch (byte) {
             case '"': shortEscape('"'); break;
             case '\\': shortEscape('\\'); break;
@@ -148,7 +146,8 @@ void appendQuoted(std::string& line, std::string_view text) {
     // copied whole when an escape or the end interrupts them; a long run
     // goes to the line directly.
     constexpr std::size_t blockSize = 4096;
-    std::array<char, blockSize> block;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    std::array<char, blockSize>
+        block;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
     char* out = block.data();
     const auto handOver = [&] {
         line.append(block.data(), static_cast<std::size_t>(out - block.data()));
@@ -156,7 +155,9 @@ void appendQuoted(std::string& line, std::string_view text) {
     };
     const auto putRun = [&](std::size_t from, std::size_t to) {
         const std::size_t size = to - from;
-        if (size > static_cast<std::size_t>(block.data() + blockSize - longestEscape - out)) {
+        const auto room = static_cast<std::size_t>(block.data() + blockSize - out);
+        // Room is kept for the escape that may follow the run.
+        if (size + longestEscape > room) {
             handOver();
             if (size > blockSize - longestEscape) {
                 line.append(text.data() + from, size);

@@ -55,9 +55,9 @@ constexpr Utf8Step decodeUtf8At(std::string_view text, std::size_t at) {
             !isContinuation(byte(3))) {
             return illFormed;
         }
-        return {(lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
-                    (byte(3) & 0x3F),
-                4, true};
+        return {
+            (lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F),
+            4, true};
     }
     return illFormed;
 }

@@ -42,9 +42,11 @@ namespace text {
 
 // Printable code points: the Unicode 13.0.0 categories L, M, N, P and S,
 // and U+0020. Sorted, disjoint, not touching.
+// clang-format off
 inline constexpr std::array<CodePointRange, ${merged.length}> printableRanges{{
 ${rows.join('\n')}
 }};
+// clang-format on
 
 }  // namespace text
 `;

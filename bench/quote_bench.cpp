@@ -16,7 +16,7 @@ std::string repeatedUpTo(const std::string& piece, std::size_t size) {
 }
 
 void quote(benchmark::State& state, const std::string& name) {
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         std::string line = text::quoted(name);
         benchmark::DoNotOptimize(line.data());
         benchmark::ClobberMemory();

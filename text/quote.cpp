@@ -1,5 +1,6 @@
 #include "text/quote.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -54,12 +55,14 @@ constexpr bool isPlainAscii(char byte) {
 }
 
 std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
-    // Between non-ASCII characters a run is usually empty or short: look at
-    // one byte before reaching for whole words.
-    if (at == text.size() || !isPlainAscii(text[at])) {
-        return at;
+    // Between non-ASCII characters a run is usually empty or short: words
+    // pay off only once a run has gone on for a word's length.
+    const std::size_t scalarEnd = std::min(text.size(), at + sizeof(std::uint64_t));
+    for (; at < scalarEnd; ++at) {
+        if (!isPlainAscii(text[at])) {
+            return at;
+        }
     }
-    ++at;
     while (text.size() - at >= sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
@@ -72,6 +75,22 @@ std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
         ++at;
     }
     return at;
+}
+
+// Runs between escapes are mostly a few characters: up to 16 bytes they
+// are copied as two overlapping pieces of fixed size, without a call.
+void copyRun(char* out, const char* run, std::size_t size) {
+    if (size > 16) {
+        std::memcpy(out, run, size);
+    } else if (size >= 8) {
+        std::memcpy(out, run, 8);
+        std::memcpy(out + size - 8, run + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(out, run, 4);
+        std::memcpy(out + size - 4, run + size - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) out[i] = run[i];
+    }
 }
 
 // The escape of each ASCII byte that is not written unchanged, padded to
@@ -164,13 +183,17 @@ void appendQuoted(std::string& line, std::string_view text) {
                 return;
             }
         }
-        std::memcpy(out, text.data() + from, size);
+        copyRun(out, text.data() + from, size);
         out += size;
     };
 
     std::size_t runStart = 0;
     std::size_t at = 0;
-    while ((at = endOfPlainAscii(text, at)) < text.size()) {
+    while (at < text.size()) {
+        if (isPlainAscii(text[at])) {
+            at = endOfPlainAscii(text, at + 1);
+            continue;
+        }
         const Utf8Step step = decodeUtf8At(text, at);
         if (step.wellFormed && step.codePoint >= 0x80 && isPrintableBeyondAscii(step.codePoint)) {
             at += step.length;

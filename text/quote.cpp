@@ -123,14 +123,25 @@ constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
 
 constexpr std::size_t longestEscape = 10;  // \U0010ffff
 
+// Each byte value as two lower-case hexadecimal digits, so that an escape
+// is written a byte of its value at a time.
+constexpr std::array<std::array<char, 2>, 256> hexPairs = [] {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        pairs[byte] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+    }
+    return pairs;
+}();
+
 template <std::size_t digits>
 char* writeHex(char* out, char letter, char32_t value) {
-    constexpr std::string_view hexDigits = "0123456789abcdef";
+    static_assert(digits % 2 == 0);
     out[0] = '\\';
     out[1] = letter;
-    for (std::size_t digit = digits; digit > 0; --digit) {
-        out[1 + digit] = hexDigits[value & 0xF];
-        value >>= 4;
+    for (std::size_t pair = digits / 2; pair > 0; --pair) {
+        std::memcpy(out + 2 * pair, hexPairs[value & 0xFF].data(), 2);
+        value >>= 8;
     }
     return out + 2 + digits;
 }

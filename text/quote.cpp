@@ -93,11 +93,21 @@ void copyRun(char* out, const char* run, std::size_t size) {
     }
 }
 
+// Each byte value as two lower-case hexadecimal digits, so that an escape
+// is written a byte of its value at a time.
+constexpr std::array<std::array<char, 2>, 256> hexPairs = [] {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        pairs[byte] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+    }
+    return pairs;
+}();
+
 // The escape of each ASCII byte that is not written unchanged, padded to
 // eight bytes so that it is copied in one store; its length stands last.
 using AsciiEscape = std::array<char, 8>;
 constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
-    constexpr std::string_view hexDigits = "0123456789abcdef";
     std::array<AsciiEscape, 0x80> escapes{};
     for (std::size_t byte = 0; byte < 0x80; ++byte) {
         AsciiEscape& escape = escapes[byte];
@@ -113,26 +123,13 @@ constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
             case '\t': shortEscape('t'); break;
             case '\v': shortEscape('v'); break;
             case 0x7F: escape = {'\\', 'u', '0', '0', '7', 'f', 0, 6}; break;
-            default:
-                escape = {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF], 0, 0, 0, 4};
-                break;
+            default: escape = {'\\', 'x', hexPairs[byte][0], hexPairs[byte][1], 0, 0, 0, 4}; break;
         }
     }
     return escapes;
 }();
 
 constexpr std::size_t longestEscape = 10;  // \U0010ffff
-
-// Each byte value as two lower-case hexadecimal digits, so that an escape
-// is written a byte of its value at a time.
-constexpr std::array<std::array<char, 2>, 256> hexPairs = [] {
-    constexpr std::string_view hexDigits = "0123456789abcdef";
-    std::array<std::array<char, 2>, 256> pairs{};
-    for (std::size_t byte = 0; byte < 256; ++byte) {
-        pairs[byte] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
-    }
-    return pairs;
-}();
 
 template <std::size_t digits>
 char* writeHex(char* out, char letter, char32_t value) {
@@ -176,8 +173,7 @@ void appendQuoted(std::string& line, std::string_view text) {
     // copied whole when an escape or the end interrupts them; a long run
     // goes to the line directly.
     constexpr std::size_t blockSize = 4096;
-    std::array<char, blockSize>
-        block;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    std::array<char, blockSize> block;  // written before it is read
     char* out = block.data();
     const auto handOver = [&] {
         line.append(block.data(), static_cast<std::size_t>(out - block.data()));

@@ -12,8 +12,6 @@
 
 namespace {
 
-using io::writeLine;
-
 // The day table: one case for each day with a solution.
 const Day* dayNamed(std::string_view dayName) {
     static constexpr One one;
@@ -34,18 +32,18 @@ std::string lineNaming(std::string_view before, std::string_view dayName, std::s
     return line;
 }
 
-void help(std::string_view programName) {
+void help(io::StandardOutput& out, std::string_view programName) {
     constexpr std::string_view flags = " [--one|--two|--three]";
     std::string invocation;
     invocation.reserve(programName.size() + flags.size() + 1);
     invocation.append(programName).append(flags);
 
-    writeLine(
+    out.writeLine(
         "To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag");
-    writeLine("");
-    writeLine(std::move(invocation));
-    writeLine("");
-    writeLine("If there is no solution for the flagged day this text will be printed.");
+    out.writeLine("");
+    out.writeLine(std::move(invocation));
+    out.writeLine("");
+    out.writeLine("If there is no solution for the flagged day this text will be printed.");
 }
 
 }  // namespace
@@ -54,29 +52,30 @@ int main(int argc, char** argv) {
     const std::span<char*> args(argv, static_cast<std::size_t>(argc));
     // A process may be started with no argument zero at all.
     const std::string_view programName = args.empty() ? "" : args[0];
+    io::StandardOutput out;
 
     if (args.size() != 2) {
-        help(programName);
-        return 0;
+        help(out, programName);
+        return out.finish();
     }
 
     const auto flagParts = text::splitAll(args[1], "--");
     if (flagParts.size() != 2) {
-        writeLine("Unable to read day from flag");
-        help(programName);
-        return 0;
+        out.writeLine("Unable to read day from flag");
+        help(out, programName);
+        return out.finish();
     }
 
     const std::string_view dayName = flagParts[1];
     const Day* day = dayNamed(dayName);
     if (day == nullptr) {
-        writeLine(lineNaming("", dayName, " does not have a solution."));
-        help(programName);
-        return 0;
+        out.writeLine(lineNaming("", dayName, " does not have a solution."));
+        help(out, programName);
+        return out.finish();
     }
 
-    writeLine(lineNaming("The solution for ", dayName, " is:"));
-    writeLine(day->Answer());
-    writeLine(day->FollowUp());
-    return 0;
+    out.writeLine(lineNaming("The solution for ", dayName, " is:"));
+    out.writeLine(day->Answer());
+    out.writeLine(day->FollowUp());
+    return out.finish();
 }

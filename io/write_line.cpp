@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 
 namespace io {
 
@@ -26,49 +27,78 @@ namespace {
     _exit(128 + SIGPIPE);  // not reached: the signal cannot be caught now
 }
 
-// Whether `fd` may be written to again; false if waiting itself failed.
-bool waitUntilWritable(int fd) {
+// 0 once `fd` may be written to again, or the errno of a failed wait.
+int waitUntilWritable(int fd) {
     pollfd wanted{fd, POLLOUT, 0};
     for (;;) {
         if (poll(&wanted, 1, -1) >= 0) {
-            return true;
+            return 0;
         }
         if (errno != EINTR) {
-            return false;
+            return errno;
         }
     }
 }
 
-}  // namespace
-
-void writeAll(int fd, std::string_view bytes) {
+// writeAll's loop, with a closed pipe reported like any other failure.
+int writeAllOrFail(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
             continue;
         }
-        if (written < 0 && errno == EINTR) {
+        if (written == 0) {
+            // Nothing taken of a non-empty line: retrying could spin for
+            // ever, so the line counts as lost.
+            return EIO;
+        }
+        const int failure = errno;
+        if (failure == EINTR) {
             continue;
         }
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (waitUntilWritable(fd)) {
-                continue;
+        if (failure == EAGAIN || failure == EWOULDBLOCK) {
+            if (const int waitFailure = waitUntilWritable(fd); waitFailure != 0) {
+                return waitFailure;
             }
-            return;
+            continue;
         }
-        if (written < 0 && errno == EPIPE) {
-            dieOfBrokenPipe();
-        }
-        // A closed descriptor, a full disk, an I/O error, or a write that
-        // took nothing: the rest of this line is lost, the run goes on.
-        return;
+        // A closed descriptor or pipe, a full disk, an I/O error: the rest
+        // of this line is lost.
+        return failure;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int writeAll(int fd, std::string_view bytes) {
+    const int failure = writeAllOrFail(fd, bytes);
+    if (failure == EPIPE) {
+        dieOfBrokenPipe();
+    }
+    return failure;
+}
+
+void StandardOutput::writeLine(std::string line) {
+    line.push_back('\n');
+    const int failure = writeAll(STDOUT_FILENO, line);
+    if (firstFailure == 0) {
+        firstFailure = failure;
     }
 }
 
-void writeLine(std::string line) {
-    line.push_back('\n');
-    writeAll(STDOUT_FILENO, line);
+int StandardOutput::finish() const {
+    if (firstFailure == 0) {
+        return 0;
+    }
+    std::string report = "tarnwick: write error: ";
+    report.append(std::strerror(firstFailure)).push_back('\n');
+    // Standard error may be gone too, even as a pipe without a reader; the
+    // exit status still tells.
+    signal(SIGPIPE, SIG_IGN);
+    (void)writeAllOrFail(STDERR_FILENO, report);
+    return 1;
 }
 
 }  // namespace io

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,82 +14,124 @@
 
 namespace {
 
-enum class Stdout { Pipe, PipeWithoutReader, DevFull, Closed };
+enum class Stdout { Pipe, Packets, PipeWithoutReader, DevFull, Closed, SmallFile };
+
+// What a file on standard output may grow to with Stdout::SmallFile.
+constexpr rlim_t smallFileLimit = 30;
 
 struct Started {
     std::vector<std::string> args;
     Stdout stdoutTo = Stdout::Pipe;
     bool sigpipeIgnoredAndBlocked = false;
+    bool stderrToDevFull = false;
 };
 
 struct Finished {
     std::string out;
+    std::vector<std::string> outReads;  // each read of standard output
     std::string err;
     int status = -1;
 };
 
-void drain(int fd, std::string& into, bool& open) {
+void drain(int fd, std::string& into, std::vector<std::string>* reads, bool& open) {
     char buffer[65536];
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) {
         into.append(buffer, static_cast<std::size_t>(got));
+        if (reads != nullptr) reads->emplace_back(buffer, static_cast<std::size_t>(got));
     } else {
         open = false;
     }
+}
+
+std::string readFile(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t got = 0; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void execTarnwick(const Started& how, char** argv, int out, int err, int file) {
+    char* noEnvironment[] = {nullptr};
+    if (how.sigpipeIgnoredAndBlocked) {
+        signal(SIGPIPE, SIG_IGN);
+        sigset_t brokenPipe;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        sigprocmask(SIG_BLOCK, &brokenPipe, nullptr);
+    }
+    switch (how.stdoutTo) {
+        case Stdout::Pipe:
+        case Stdout::Packets:
+        case Stdout::PipeWithoutReader: dup2(out, STDOUT_FILENO); break;
+        case Stdout::DevFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+        case Stdout::Closed: close(STDOUT_FILENO); break;
+        case Stdout::SmallFile: {
+            dup2(file, STDOUT_FILENO);
+            // A write past the limit then fails with EFBIG instead of
+            // killing the process.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{smallFileLimit, smallFileLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            break;
+        }
+    }
+    dup2(how.stderrToDevFull ? open("/dev/full", O_WRONLY) : err, STDERR_FILENO);
+    closefrom(STDERR_FILENO + 1);
+    execve(TARNWICK_EXECUTABLE, argv, noEnvironment);
+    _exit(127);
 }
 
 Finished run(const Started& how) {
     std::vector<char*> argv;
     for (const auto& arg : how.args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    char* noEnvironment[] = {nullptr};
 
     int out[2];
     int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
+    if (pipe2(out, how.stdoutTo == Stdout::Packets ? O_DIRECT : 0) != 0 || pipe(err) != 0) {
         ADD_FAILURE() << "pipe failed";
         return {};
     }
+    // The reader must be gone before the child can write, or its first
+    // write could still find one.
+    const bool outRead = how.stdoutTo != Stdout::PipeWithoutReader;
+    if (!outRead) close(out[0]);
+    char fileTemplate[] = "/tmp/tarnwick-stdout-XXXXXX";
+    const int file = how.stdoutTo == Stdout::SmallFile ? mkstemp(fileTemplate) : -1;
+    if (file >= 0) unlink(fileTemplate);
+
     const pid_t child = fork();
-    if (child == 0) {
-        if (how.sigpipeIgnoredAndBlocked) {
-            signal(SIGPIPE, SIG_IGN);
-            sigset_t brokenPipe;
-            sigemptyset(&brokenPipe);
-            sigaddset(&brokenPipe, SIGPIPE);
-            sigprocmask(SIG_BLOCK, &brokenPipe, nullptr);
-        }
-        switch (how.stdoutTo) {
-            case Stdout::Pipe: dup2(out[1], STDOUT_FILENO); break;
-            case Stdout::PipeWithoutReader:
-                dup2(out[1], STDOUT_FILENO);
-                close(out[0]);
-                break;
-            case Stdout::DevFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
-            case Stdout::Closed: close(STDOUT_FILENO); break;
-        }
-        dup2(err[1], STDERR_FILENO);
-        closefrom(STDERR_FILENO + 1);
-        execve(TARNWICK_EXECUTABLE, argv.data(), noEnvironment);
-        _exit(127);
-    }
+    if (child == 0) execTarnwick(how, argv.data(), out[1], err[1], file);
     close(out[1]);
     close(err[1]);
-    if (how.stdoutTo == Stdout::PipeWithoutReader) close(out[0]);
 
     Finished finished;
-    bool outOpen = how.stdoutTo != Stdout::PipeWithoutReader;
+    std::vector<std::string>* reads = &finished.outReads;
+    bool outOpen = outRead;
     bool errOpen = true;
     while (outOpen || errOpen) {
         pollfd ends[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}};
         poll(ends, 2, -1);
-        if (ends[0].revents != 0) drain(out[0], finished.out, outOpen);
-        if (ends[1].revents != 0) drain(err[0], finished.err, errOpen);
+        if (ends[0].revents != 0) drain(out[0], finished.out, reads, outOpen);
+        if (ends[1].revents != 0) drain(err[0], finished.err, nullptr, errOpen);
     }
-    if (how.stdoutTo != Stdout::PipeWithoutReader) close(out[0]);
+    if (outRead) close(out[0]);
     close(err[0]);
     waitpid(child, &finished.status, 0);
+    if (file >= 0) {
+        finished.out = readFile(file);
+        close(file);
+    }
     return finished;
+}
+
+bool exitedWith(int status, int code) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
 std::string usage(const std::string& programName) {
@@ -122,6 +165,8 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
         {"two user arguments", {"tarnwick", "--one", "--one"}, usage("tarnwick")},
         {"day one", {"tarnwick", "--one"}, dayOne},
         {"text before the separator", {"tarnwick", "x--one"}, dayOne},
+        {"longer name", {"tarnwick", "--onex"}, noSolution("\"onex\"")},
+        {"shorter name", {"tarnwick", "--on"}, noSolution("\"on\"")},
         {"name in capitals", {"tarnwick", "--ONE"}, noSolution("\"ONE\"")},
         {"separator alone", {"tarnwick", "--"}, noSolution("\"\"")},
         {"three dashes", {"tarnwick", "---one"}, noSolution("\"-one\"")},
@@ -155,7 +200,7 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
         EXPECT_TRUE(finished.out == c.out) << c.what << ": printed\n"
                                            << finished.out.substr(0, 400);
         EXPECT_EQ(finished.err, "") << c.what;
-        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0) << c.what;
+        EXPECT_TRUE(exitedWith(finished.status, 0)) << c.what;
     }
 }
 
@@ -169,11 +214,58 @@ TEST(Command, DiesBySigpipeWhenItsReaderIsGone) {
     }
 }
 
-TEST(Command, EndsWellWhenStandardOutputFails) {
-    for (const Stdout failing : {Stdout::DevFull, Stdout::Closed}) {
-        const Finished finished = run({{"tarnwick", "--one"}, failing});
-        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
-        EXPECT_EQ(finished.err, "");
+// Lines arrive whole even where a reader takes each write apart.
+TEST(Command, WritesEachLineInOneWrite) {
+    const std::pair<std::vector<std::string>, std::string> runs[] = {
+        {{"tarnwick", "--one"}, dayOne},
+        {{"tarnwick", "--two"}, noSolution("\"two\"")},
+        {{"tarnwick", "one"}, unreadable},
+    };
+    for (const auto& [args, out] : runs) {
+        const Finished finished = run({args, Stdout::Packets});
+        std::vector<std::string> lines;
+        for (std::size_t from = 0; from < out.size();) {
+            const std::size_t end = out.find('\n', from) + 1;
+            lines.push_back(out.substr(from, end - from));
+            from = end;
+        }
+        EXPECT_EQ(finished.outReads, lines) << args[1];
+    }
+}
+
+// Output that never arrived is a failure, told once, however many lines
+// were lost.
+TEST(Command, ReportsLostOutput) {
+    const std::string heading = "The solution for \"one\" is:\n";
+    const struct {
+        const char* what;
+        Started how;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"full disk",
+         {{"tarnwick", "--one"}, Stdout::DevFull},
+         "",
+         "tarnwick: write error: No space left on device\n"},
+        {"closed standard output",
+         {{"tarnwick", "--one"}, Stdout::Closed},
+         "",
+         "tarnwick: write error: Bad file descriptor\n"},
+        {"closed standard output, usage text",
+         {{"tarnwick"}, Stdout::Closed},
+         "",
+         "tarnwick: write error: Bad file descriptor\n"},
+        {"failure after lines that arrived",
+         {{"tarnwick", "--one"}, Stdout::SmallFile},
+         (heading + "Hello\n").substr(0, smallFileLimit),
+         "tarnwick: write error: File too large\n"},
+        {"standard error fails too", {{"tarnwick", "--one"}, Stdout::DevFull, false, true}, "", ""},
+    };
+    for (const auto& c : cases) {
+        const Finished finished = run(c.how);
+        EXPECT_EQ(finished.out, c.out) << c.what;
+        EXPECT_EQ(finished.err, c.err) << c.what;
+        EXPECT_TRUE(exitedWith(finished.status, 1)) << c.what << ": status " << finished.status;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "text/printable.hpp"
 
@@ -94,6 +96,10 @@ inline std::optional<std::string> unquote(std::string_view quoted, std::string& 
         return fail("not in double quotes", 0);
     }
     std::string bytes;
+    // Where in `bytes` a \x escape stood for a byte of 0x80 or above; such
+    // a byte must not begin a well-formed character, which only the bytes
+    // after it can tell.
+    std::vector<std::pair<std::size_t, std::size_t>> highByteEscapes;  // (in bytes, in quoted)
     const std::size_t end = quoted.size() - 1;
     std::size_t at = 1;
     while (at < end) {
@@ -124,6 +130,8 @@ inline std::optional<std::string> unquote(std::string_view quoted, std::string& 
         if (!value) return fail("bad hex digits", at);
         if (letter == 'x') {
             if (*value >= 0x20 && *value < 0x80) return fail("needless \\x escape", at);
+            if (*value >= '\a' && *value <= '\r') return fail("\\x for a short escape", at);
+            if (*value >= 0x80) highByteEscapes.emplace_back(bytes.size(), at);
             bytes.push_back(static_cast<char>(*value));
         } else {
             if ((*value >= 0xD800 && *value <= 0xDFFF) || *value > 0x10FFFF) {
@@ -135,6 +143,11 @@ inline std::optional<std::string> unquote(std::string_view quoted, std::string& 
             appendUtf8(bytes, *value);
         }
         at += 2 + digits;
+    }
+    for (const auto& [inBytes, inQuoted] : highByteEscapes) {
+        if (decodeStrict(bytes, inBytes)) {
+            return fail("\\x for a byte that begins a well-formed character", inQuoted);
+        }
     }
     return bytes;
 }

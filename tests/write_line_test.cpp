@@ -49,10 +49,6 @@ struct Pipe {
 // Reads until end of file in small, slow steps, so the writer keeps
 // finding the pipe full.
 std::string readAllSlowly(int fd, std::chrono::microseconds pause) {
-    sigset_t alarmOnly;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarmOnly, nullptr);
     std::string received;
     char buffer[4096];
     for (;;) {
@@ -79,45 +75,72 @@ void countAlarm(int) {
     alarms.fetch_add(1, std::memory_order_relaxed);
 }
 
-TEST(WriteAll, ContinuesAfterInterruptedAndPartialWrites) {
-    struct sigaction onAlarm {};
-    onAlarm.sa_handler = countAlarm;  // no SA_RESTART: writes come back short or with EINTR
-    sigemptyset(&onAlarm.sa_mask);
+// Interrupts the calling thread every millisecond with a handler installed
+// without SA_RESTART, so that its writes come back short or with EINTR and
+// its waits in poll with EINTR. Threads that read block the signal.
+class Interruptions {
+public:
+    Interruptions() {
+        struct sigaction onAlarm {};
+        onAlarm.sa_handler = countAlarm;
+        sigemptyset(&onAlarm.sa_mask);
+        EXPECT_EQ(sigaction(SIGALRM, &onAlarm, &previous), 0);
+        const itimerval everyMillisecond{{0, 1000}, {0, 1000}};
+        EXPECT_EQ(setitimer(ITIMER_REAL, &everyMillisecond, nullptr), 0);
+    }
+    Interruptions(const Interruptions&) = delete;
+    Interruptions& operator=(const Interruptions&) = delete;
+    ~Interruptions() {
+        const itimerval off{};
+        setitimer(ITIMER_REAL, &off, nullptr);
+        sigaction(SIGALRM, &previous, nullptr);
+    }
+    static void blockInThisThread() {
+        sigset_t alarmOnly;
+        sigemptyset(&alarmOnly);
+        sigaddset(&alarmOnly, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &alarmOnly, nullptr);
+    }
+
+private:
     struct sigaction previous {};
-    ASSERT_EQ(sigaction(SIGALRM, &onAlarm, &previous), 0);
-    const itimerval everyMillisecond{{0, 1000}, {0, 1000}};
-    ASSERT_EQ(setitimer(ITIMER_REAL, &everyMillisecond, nullptr), 0);
+};
 
-    Pipe pipe;
-    const std::string line = pattern(2 << 20);
-    std::string received;
-    std::thread reader(
-        [&] { received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(50)); });
-    io::writeAll(pipe.writeEnd, line);
-    pipe.closeWrite();
-    reader.join();
+struct WriteCase {
+    const char* what;
+    int writeFlags;
+    std::chrono::milliseconds readerStartsAfter;
+};
 
-    const itimerval off{};
-    setitimer(ITIMER_REAL, &off, nullptr);
-    sigaction(SIGALRM, &previous, nullptr);
-    EXPECT_GT(alarms.load(), 0) << "the write was never interrupted";
-    EXPECT_EQ(received.size(), line.size());
-    EXPECT_TRUE(received == line);
-}
-
-TEST(WriteAll, WaitsWhileANonBlockingPipeIsFull) {
-    Pipe pipe(O_NONBLOCK);
-    const std::string line = pattern(1 << 20);
-    std::string received;
-    std::thread reader([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(20));
-    });
-    io::writeAll(pipe.writeEnd, line);
-    pipe.closeWrite();
-    reader.join();
-    EXPECT_EQ(received.size(), line.size());
-    EXPECT_TRUE(received == line);
+// A blocking pipe is taken in part and interrupted mid-write; a full
+// non-blocking one makes the writer wait in poll, interrupted there.
+TEST(WriteAll, DeliversEveryByteThroughInterruptionsAndFullPipes) {
+    const WriteCase cases[] = {
+        {"blocking pipe", 0, std::chrono::milliseconds(0)},
+        {"non-blocking pipe", O_NONBLOCK, std::chrono::milliseconds(20)},
+    };
+    for (const auto& c : cases) {
+        alarms = 0;
+        Pipe pipe(c.writeFlags);
+        const std::string line = pattern(2 << 20);
+        std::string received;
+        int failure = -1;
+        {
+            const Interruptions interruptions;
+            std::thread reader([&] {
+                Interruptions::blockInThisThread();
+                std::this_thread::sleep_for(c.readerStartsAfter);
+                received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(50));
+            });
+            failure = io::writeAll(pipe.writeEnd, line);
+            pipe.closeWrite();
+            reader.join();
+        }
+        EXPECT_EQ(failure, 0) << c.what;
+        EXPECT_GT(alarms.load(), 0) << c.what << ": the writer was never interrupted";
+        EXPECT_EQ(received.size(), line.size()) << c.what;
+        EXPECT_TRUE(received == line) << c.what;
+    }
 }
 
 enum class Disposition { Default, Ignored, Blocked, IgnoredAndBlocked };
@@ -147,19 +170,19 @@ TEST(WriteAllDeathTest, DiesBySigpipeWhenTheReaderIsGone) {
     }
 }
 
-TEST(WriteAll, GoesOnAfterAFailedWrite) {
+TEST(WriteAll, TellsWhyAWriteFailedAndGoesOn) {
     Pipe closed;
     const int closedFd = closed.writeEnd;
     closed.closeWrite();
-    io::writeAll(closedFd, "dropped\n");
+    EXPECT_EQ(io::writeAll(closedFd, "dropped\n"), EBADF);
 
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    io::writeAll(full, "dropped\n");
+    EXPECT_EQ(io::writeAll(full, "dropped\n"), ENOSPC);
     close(full);
 
     Pipe pipe;
-    io::writeAll(pipe.writeEnd, "kept\n");
+    EXPECT_EQ(io::writeAll(pipe.writeEnd, "kept\n"), 0);
     pipe.closeWrite();
     EXPECT_EQ(readAllSlowly(pipe.readEnd, std::chrono::microseconds(0)), "kept\n");
 }

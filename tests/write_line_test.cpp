@@ -170,6 +170,26 @@ TEST(WriteAllDeathTest, DiesBySigpipeWhenTheReaderIsGone) {
     }
 }
 
+// Standard output lost, then back, then lost another way: the run fails
+// and tells the first reason only.
+[[noreturn]] void loseLinesInTwoWaysBetweenOthers() {
+    io::StandardOutput out;
+    close(STDOUT_FILENO);
+    out.writeLine("lost: no descriptor");
+    if (open("/dev/null", O_WRONLY) != STDOUT_FILENO) _exit(100);
+    out.writeLine("written");
+    close(STDOUT_FILENO);
+    if (open("/dev/full", O_WRONLY) != STDOUT_FILENO) _exit(100);
+    out.writeLine("lost: no space");
+    _exit(out.finish());
+}
+
+TEST(StandardOutputDeathTest, FailsTheRunWithTheFirstLostLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loseLinesInTwoWaysBetweenOthers(), testing::ExitedWithCode(1),
+                "^tarnwick: write error: Bad file descriptor\n$");
+}
+
 TEST(WriteAll, TellsWhyAWriteFailedAndGoesOn) {
     Pipe closed;
     const int closedFd = closed.writeEnd;

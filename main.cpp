@@ -5,18 +5,19 @@
 #include <utility>
 
 #include "day.hpp"
+#include "days.hpp"  // the day table, written by the build from days.txt
 #include "io/write_line.hpp"
-#include "one/main.hpp"
 #include "text/quote.hpp"
 #include "text/split.hpp"
 
 namespace {
 
-// The day table: one case for each day with a solution.
+// The day of exactly this name, byte for byte, or none.
 const Day* dayNamed(std::string_view dayName) {
-    static constexpr One one;
-    if (dayName == "one") {
-        return &one;
+    for (const auto& [name, day] : days::table) {
+        if (name == dayName) {
+            return &day;
+        }
     }
     return nullptr;
 }

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "days.hpp"
 
 namespace {
 
@@ -151,6 +154,22 @@ std::string noSolution(const std::string& quotedName) {
 const std::string unreadable = "Unable to read day from flag\n" + usage("tarnwick");
 const std::string dayOne = "The solution for \"one\" is:\nHello\nWorld!\n";
 
+std::string solution(std::string_view name, const Day& day) {
+    return "The solution for \"" + std::string(name) + "\" is:\n" + day.Answer() + "\n" +
+           day.FollowUp() + "\n";
+}
+
+// What `--NAME` prints for a name that a user may add as a day: the day's
+// solution once it has one, the no-solution line until then.
+std::string printedFor(std::string_view name) {
+    for (const auto& [dayName, day] : days::table) {
+        if (dayName == name) return solution(name, day);
+    }
+    std::string quotedName = "\"";
+    quotedName.append(name).append("\"");
+    return noSolution(quotedName);
+}
+
 struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -165,12 +184,12 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
         {"two user arguments", {"tarnwick", "--one", "--one"}, usage("tarnwick")},
         {"day one", {"tarnwick", "--one"}, dayOne},
         {"text before the separator", {"tarnwick", "x--one"}, dayOne},
-        {"longer name", {"tarnwick", "--onex"}, noSolution("\"onex\"")},
-        {"shorter name", {"tarnwick", "--on"}, noSolution("\"on\"")},
+        {"longer name", {"tarnwick", "--onex"}, printedFor("onex")},
+        {"shorter name", {"tarnwick", "--on"}, printedFor("on")},
         {"name in capitals", {"tarnwick", "--ONE"}, noSolution("\"ONE\"")},
         {"separator alone", {"tarnwick", "--"}, noSolution("\"\"")},
         {"three dashes", {"tarnwick", "---one"}, noSolution("\"-one\"")},
-        {"day offered without a solution", {"tarnwick", "--two"}, noSolution("\"two\"")},
+        {"day offered without a solution", {"tarnwick", "--two"}, printedFor("two")},
         {"no separator", {"tarnwick", "one"}, unreadable},
         {"empty flag", {"tarnwick", ""}, unreadable},
         {"second separator", {"tarnwick", "--one--"}, unreadable},
@@ -186,7 +205,7 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
          {"tarnwick", "--\xc3\xa9t\xc3\xa9"},
          noSolution("\"\xc3\xa9t\xc3\xa9\"")},
         {"quote and backslash", {"tarnwick", "--\"one\\"}, noSolution("\"\\\"one\\\\\"")},
-        {"long day name", {"tarnwick", "--" + longName}, noSolution("\"" + longName + "\"")},
+        {"long day name", {"tarnwick", "--" + longName}, printedFor(longName)},
         {"program started by path", {"./solver"}, usage("./solver")},
         {"program name shown unchanged",
          {"./my \"solver\"\t\x01\xff", "a", "b"},
@@ -214,11 +233,34 @@ TEST(Command, DiesBySigpipeWhenItsReaderIsGone) {
     }
 }
 
+}  // namespace
+
+namespace days {
+void PrintTo(const NamedDay& day, std::ostream* out) {
+    *out << day.name;
+}
+}  // namespace days
+
+namespace {
+
+class EveryDay : public testing::TestWithParam<days::NamedDay> {};
+
+TEST_P(EveryDay, PrintsItsSolution) {
+    const auto& [name, day] = GetParam();
+    const Finished finished = run({{"tarnwick", "--" + std::string(name)}});
+    EXPECT_EQ(finished.out, solution(name, day));
+    EXPECT_EQ(finished.err, "");
+    EXPECT_TRUE(exitedWith(finished.status, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Command, EveryDay, testing::ValuesIn(days::table),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Lines arrive whole even where a reader takes each write apart.
 TEST(Command, WritesEachLineInOneWrite) {
     const std::pair<std::vector<std::string>, std::string> runs[] = {
         {{"tarnwick", "--one"}, dayOne},
-        {{"tarnwick", "--two"}, noSolution("\"two\"")},
+        {{"tarnwick", "--two"}, printedFor("two")},
         {{"tarnwick", "one"}, unreadable},
     };
     for (const auto& [args, out] : runs) {

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         const std::string prefix(name);
         benchmark::RegisterBenchmark((prefix + "/Answer").c_str(), timeOperation<&Day::Answer>,
                                      &day);
-        benchmark::RegisterBenchmark((prefix + "/FollowUp").c_str(),
-                                     timeOperation<&Day::FollowUp>, &day);
+        benchmark::RegisterBenchmark((prefix + "/FollowUp").c_str(), timeOperation<&Day::FollowUp>,
+                                     &day);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

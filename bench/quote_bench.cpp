@@ -21,7 +21,7 @@ void quote(benchmark::State& state, const std::string& name) {
         benchmark::DoNotOptimize(line.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * name.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(name.size()));
 }
 
 void PrintableAscii(benchmark::State& state) {

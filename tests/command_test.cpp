@@ -114,13 +114,12 @@ Finished run(const Started& how) {
     close(err[1]);
 
     Finished finished;
-    std::vector<std::string>* reads = &finished.outReads;
     bool outOpen = outRead;
     bool errOpen = true;
     while (outOpen || errOpen) {
         pollfd ends[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}};
         poll(ends, 2, -1);
-        if (ends[0].revents != 0) drain(out[0], finished.out, reads, outOpen);
+        if (ends[0].revents != 0) drain(out[0], finished.out, &finished.outReads, outOpen);
         if (ends[1].revents != 0) drain(err[0], finished.err, nullptr, errOpen);
     }
     if (outRead) close(out[0]);

@@ -1,10 +1,9 @@
 # Reads the list of days (days.txt) and, for each day, builds the day's
 # library from its folder, its tests and its place in the day table: the
 # header days.hpp, written into the build, which the driver, the end-to-end
-# tests, the timing benchmark and the shell completion take the days from.
+# tests and the timing benchmark take the days from.
 #
-# After include(): TARNWICK_DAYS (the names, in list order),
-# TARNWICK_DAY_LIBRARIES (one static library per day) and the target
+# After include(): TARNWICK_DAYS (the names, in list order) and the target
 # tarnwick_days (the table, with every day's library behind it).
 
 set(TARNWICK_DAYS_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
@@ -74,7 +73,6 @@ target_include_directories(tarnwick_days INTERFACE ${CMAKE_BINARY_DIR}/generated
 
 # One library a day, so that editing a day rebuilds that day and the links
 # only, and the day's tests call the day's own functions.
-set(TARNWICK_DAY_LIBRARIES)
 foreach(name IN LISTS TARNWICK_DAYS)
   file(GLOB day_sources CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/${name}/*.cpp)
   list(FILTER day_sources EXCLUDE REGEX "_test\\.cpp$")
@@ -84,7 +82,6 @@ foreach(name IN LISTS TARNWICK_DAYS)
   add_library(day_${name} STATIC ${day_sources})
   target_link_libraries(day_${name} PUBLIC tarnwick_layers)
   target_link_libraries(tarnwick_days INTERFACE day_${name})
-  list(APPEND TARNWICK_DAY_LIBRARIES day_${name})
 endforeach()
 
 # Each day's tests, named by the day: `ctest -R NAME` runs them alone.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -6,11 +8,15 @@
 
 #include "day.hpp"
 #include "days.hpp"  // the day table, written by the build from days.txt
-#include "io/write_line.hpp"
+#include "io/standard_output.hpp"
 #include "text/quote.hpp"
 #include "text/split.hpp"
 
 namespace {
+
+// The day flags that the usage text offers, solved or not. The build
+// reads them from this line for the bash completion and the tests.
+constexpr std::string_view offeredFlags = "[--one|--two|--three]";
 
 // The day of exactly this name, byte for byte, or none.
 const Day* dayNamed(std::string_view dayName) {
@@ -22,22 +28,25 @@ const Day* dayNamed(std::string_view dayName) {
     return nullptr;
 }
 
-// A line of the program's own words around a day name shown quoted, built
-// in one piece however long the name is.
-std::string lineNaming(std::string_view before, std::string_view dayName, std::string_view after) {
-    std::string line;
-    line.reserve(before.size() + text::quotedSizeLimit(dayName.size()) + after.size() + 1);
-    line.append(before);
-    text::appendQuoted(line, dayName);
-    line.append(after);
-    return line;
+// Writes a line of the program's own words around a day name shown quoted.
+// The quoting writes straight into storage of the line's largest size,
+// left unwritten until then, so that a long name costs only its bytes.
+void writeLineNaming(io::StandardOutput& out, std::string_view before, std::string_view dayName,
+                     std::string_view after) {
+    const std::size_t sizeLimit =
+        before.size() + text::quotedSizeLimit(dayName.size()) + after.size() + 1;
+    const auto storage = std::make_unique_for_overwrite<char[]>(sizeLimit);
+    char* end = std::copy(before.begin(), before.end(), storage.get());
+    end = text::writeQuoted(end, dayName);
+    end = std::copy(after.begin(), after.end(), end);
+    *end++ = '\n';
+    out.writeWholeLine({storage.get(), static_cast<std::size_t>(end - storage.get())});
 }
 
 void help(io::StandardOutput& out, std::string_view programName) {
-    constexpr std::string_view flags = " [--one|--two|--three]";
     std::string invocation;
-    invocation.reserve(programName.size() + flags.size() + 1);
-    invocation.append(programName).append(flags);
+    invocation.reserve(programName.size() + 1 + offeredFlags.size() + 1);
+    invocation.append(programName).append(" ").append(offeredFlags);
 
     out.writeLine(
         "To execute marrowfen's solutions for Tarnwick execute the command with the day as a flag");
@@ -47,36 +56,43 @@ void help(io::StandardOutput& out, std::string_view programName) {
     out.writeLine("If there is no solution for the flagged day this text will be printed.");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::span<char*> args(argv, static_cast<std::size_t>(argc));
+// Decides from the arguments which of the four answers to print, and
+// prints it.
+void respond(std::span<char* const> args, io::StandardOutput& out) {
     // A process may be started with no argument zero at all.
     const std::string_view programName = args.empty() ? "" : args[0];
-    io::StandardOutput out;
 
     if (args.size() != 2) {
         help(out, programName);
-        return out.finish();
+        return;
     }
 
     const auto flagParts = text::splitAll(args[1], "--");
     if (flagParts.size() != 2) {
         out.writeLine("Unable to read day from flag");
         help(out, programName);
-        return out.finish();
+        return;
     }
 
     const std::string_view dayName = flagParts[1];
     const Day* day = dayNamed(dayName);
     if (day == nullptr) {
-        out.writeLine(lineNaming("", dayName, " does not have a solution."));
+        writeLineNaming(out, "", dayName, " does not have a solution.");
         help(out, programName);
-        return out.finish();
+        return;
     }
 
-    out.writeLine(lineNaming("The solution for ", dayName, " is:"));
+    writeLineNaming(out, "The solution for ", dayName, " is:");
     out.writeLine(day->Answer());
     out.writeLine(day->FollowUp());
-    return out.finish();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
+    io::StandardOutput out;
+    respond(args, out);
+    // Whatever was printed, output that never arrived decides the status.
+    return std::move(out).end();
 }

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "days.hpp"
+#include "tests/signals.hpp"
 
 namespace {
 
 enum class Stdout { Pipe, Packets, PipeWithoutReader, DevFull, Closed, SmallFile };
+enum class Stderr { Pipe, DevFull, PipeWithoutReader };
 
 // What a file on standard output may grow to with Stdout::SmallFile.
 constexpr rlim_t smallFileLimit = 30;
@@ -26,7 +28,7 @@ struct Started {
     std::vector<std::string> args;
     Stdout stdoutTo = Stdout::Pipe;
     bool sigpipeIgnoredAndBlocked = false;
-    bool stderrToDevFull = false;
+    Stderr stderrTo = Stderr::Pipe;
 };
 
 struct Finished {
@@ -62,10 +64,7 @@ std::string readFile(int fd) {
     char* noEnvironment[] = {nullptr};
     if (how.sigpipeIgnoredAndBlocked) {
         signal(SIGPIPE, SIG_IGN);
-        sigset_t brokenPipe;
-        sigemptyset(&brokenPipe);
-        sigaddset(&brokenPipe, SIGPIPE);
-        sigprocmask(SIG_BLOCK, &brokenPipe, nullptr);
+        check::blockSigpipe();
     }
     switch (how.stdoutTo) {
         case Stdout::Pipe:
@@ -83,7 +82,7 @@ std::string readFile(int fd) {
             break;
         }
     }
-    dup2(how.stderrToDevFull ? open("/dev/full", O_WRONLY) : err, STDERR_FILENO);
+    dup2(how.stderrTo == Stderr::DevFull ? open("/dev/full", O_WRONLY) : err, STDERR_FILENO);
     closefrom(STDERR_FILENO + 1);
     execve(TARNWICK_EXECUTABLE, argv, noEnvironment);
     _exit(127);
@@ -104,6 +103,8 @@ Finished run(const Started& how) {
     // write could still find one.
     const bool outRead = how.stdoutTo != Stdout::PipeWithoutReader;
     if (!outRead) close(out[0]);
+    const bool errRead = how.stderrTo != Stderr::PipeWithoutReader;
+    if (!errRead) close(err[0]);
     char fileTemplate[] = "/tmp/tarnwick-stdout-XXXXXX";
     const int file = how.stdoutTo == Stdout::SmallFile ? mkstemp(fileTemplate) : -1;
     if (file >= 0) unlink(fileTemplate);
@@ -115,7 +116,7 @@ Finished run(const Started& how) {
 
     Finished finished;
     bool outOpen = outRead;
-    bool errOpen = true;
+    bool errOpen = errRead;
     while (outOpen || errOpen) {
         pollfd ends[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}};
         poll(ends, 2, -1);
@@ -123,7 +124,7 @@ Finished run(const Started& how) {
         if (ends[1].revents != 0) drain(err[0], finished.err, nullptr, errOpen);
     }
     if (outRead) close(out[0]);
-    close(err[0]);
+    if (errRead) close(err[0]);
     waitpid(child, &finished.status, 0);
     if (file >= 0) {
         finished.out = readFile(file);
@@ -140,10 +141,22 @@ std::string usage(const std::string& programName) {
     return "To execute marrowfen's solutions for Tarnwick execute the command with the day as a "
            "flag\n"
            "\n" +
-           programName +
-           " [--one|--two|--three]\n"
+           programName + " " TARNWICK_OFFERED_FLAGS "\n" +
            "\n"
            "If there is no solution for the flagged day this text will be printed.\n";
+}
+
+// The usage text word for word, as users and their scripts know it.
+TEST(Command, PrintsTheUsageTextAsItReads) {
+    const Finished finished = run({{"./solver"}});
+    EXPECT_EQ(finished.out,
+              "To execute marrowfen's solutions for Tarnwick execute the command with the day as "
+              "a flag\n"
+              "\n"
+              "./solver [--one|--two|--three]\n"
+              "\n"
+              "If there is no solution for the flagged day this text will be printed.\n");
+    EXPECT_TRUE(exitedWith(finished.status, 0));
 }
 
 std::string noSolution(const std::string& quotedName) {
@@ -300,7 +313,26 @@ TEST(Command, ReportsLostOutput) {
          {{"tarnwick", "--one"}, Stdout::SmallFile},
          (heading + "Hello\n").substr(0, smallFileLimit),
          "tarnwick: write error: File too large\n"},
-        {"standard error fails too", {{"tarnwick", "--one"}, Stdout::DevFull, false, true}, "", ""},
+        {"full disk, no solution",
+         {{"tarnwick", "--two"}, Stdout::DevFull},
+         "",
+         "tarnwick: write error: No space left on device\n"},
+        {"full disk, unreadable flag",
+         {{"tarnwick", "one"}, Stdout::DevFull},
+         "",
+         "tarnwick: write error: No space left on device\n"},
+        {"full disk, usage text",
+         {{"tarnwick"}, Stdout::DevFull},
+         "",
+         "tarnwick: write error: No space left on device\n"},
+        {"standard error fails too",
+         {{"tarnwick", "--one"}, Stdout::DevFull, false, Stderr::DevFull},
+         "",
+         ""},
+        {"standard error a pipe without reader",
+         {{"tarnwick", "--one"}, Stdout::DevFull, false, Stderr::PipeWithoutReader},
+         "",
+         ""},
     };
     for (const auto& c : cases) {
         const Finished finished = run(c.how);

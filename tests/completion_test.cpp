@@ -1,50 +1,83 @@
 // Drives the bash completion that the build writes, as bash does when the
 // user presses tab, and checks what it offers.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "days.hpp"
 
 namespace {
 
-using Offers = std::set<std::string>;
+// Each offer as often as it is offered, so that a flag offered twice shows.
+using Offers = std::multiset<std::string>;
 
 // What the completion offers for the words on the command line, the last
-// of them being completed. The words must not hold a single quote.
+// of them being completed. The completion's path and the words reach bash
+// as arguments, never as part of its script, whatever they hold.
 Offers offeredFor(const std::vector<std::string>& words) {
-    std::string command =
-        "bash --norc --noprofile -c '"
+    const std::string script =
         "source \"$0\" && complete -p tarnwick >/dev/null || exit 1; "
         "COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
-        "_tarnwick; printf \"%s\\n\" \"${COMPREPLY[@]}\"' " TARNWICK_COMPLETION;
-    for (const auto& word : words) command += " '" + word + "'";
-    FILE* bash = popen(command.c_str(), "r");
-    if (bash == nullptr) {
-        ADD_FAILURE() << "cannot run bash";
+        "_tarnwick; printf '%s\\n' \"${COMPREPLY[@]}\"";
+    std::vector<std::string> args = {"bash", "--norc", "--noprofile", "-c", script,
+                                     TARNWICK_COMPLETION};
+    args.insert(args.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) {
+        ADD_FAILURE() << "pipe failed";
         return {};
     }
-    Offers offers;
-    std::array<char, 4096> line{};
-    while (fgets(line.data(), static_cast<int>(line.size()), bash) != nullptr) {
-        std::string offer(line.data());
-        if (!offer.empty() && offer.back() == '\n') offer.pop_back();
-        if (!offer.empty()) offers.insert(offer);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execvp("bash", argv.data());
+        _exit(127);
     }
-    EXPECT_EQ(pclose(bash), 0) << "the completion did not load";
+    close(out[1]);
+    std::string printed;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the completion did not load";
+
+    Offers offers;
+    for (std::size_t from = 0; from < printed.size();) {
+        const std::size_t end = printed.find('\n', from);
+        const std::string offer = printed.substr(from, end - from);
+        if (!offer.empty()) offers.insert(offer);
+        from = end == std::string::npos ? printed.size() : end + 1;
+    }
     return offers;
 }
 
-// The flags of the usage text, and of every day with a solution.
+// The flags of the usage text, and of every day with a solution, once each.
 Offers everyFlag() {
-    Offers flags = {"--one", "--two", "--three"};
+    std::set<std::string> flags;
+    std::string_view offered = TARNWICK_OFFERED_FLAGS;  // "[--one|--two|--three]"
+    offered = offered.substr(1, offered.size() - 2);
+    for (std::size_t from = 0; from <= offered.size();) {
+        const std::size_t end = std::min(offered.find('|', from), offered.size());
+        flags.emplace(offered.substr(from, end - from));
+        from = end + 1;
+    }
     for (const auto& [name, day] : days::table) flags.insert("--" + std::string(name));
-    return flags;
+    return {flags.begin(), flags.end()};
 }
 
 Offers startingWith(const std::string& prefix) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/quoted.hpp"
 #include "tests/unquote.hpp"
 #include "text/printable.hpp"
 
@@ -22,7 +23,7 @@ using namespace std::string_literals;
 std::string quotedFromExactBuffer(std::string_view text) {
     const auto buffer = std::make_unique<char[]>(text.size());
     std::copy(text.begin(), text.end(), buffer.get());
-    return text::quoted(std::string_view(buffer.get(), text.size()));
+    return check::quoted(std::string_view(buffer.get(), text.size()));
 }
 
 std::string hexEscape(unsigned char byte) {
@@ -143,7 +144,7 @@ TEST(Quote, ShowsASequenceCutShortByTheEndByteByByte) {
                 }
                 shown += "\"";
                 EXPECT_EQ(quotedFromExactBuffer(cutName), shown);
-                EXPECT_EQ(text::quoted(cutName), shown) << "read the bytes after the end";
+                EXPECT_EQ(check::quoted(cutName), shown) << "read the bytes after the end";
             }
         }
     }
@@ -195,9 +196,9 @@ TEST(Quote, ReadsBackAsTheNameForRandomNames) {
         std::string name;
         for (std::size_t n = length(random); n > 0; --n) name += pieces[pick(random)];
         std::string problem;
-        const auto readBack = check::unquote(text::quoted(name), problem);
-        ASSERT_TRUE(readBack.has_value()) << problem << " in " << text::quoted(name);
-        ASSERT_TRUE(*readBack == name) << text::quoted(name);
+        const auto readBack = check::unquote(check::quoted(name), problem);
+        ASSERT_TRUE(readBack.has_value()) << problem << " in " << check::quoted(name);
+        ASSERT_TRUE(*readBack == name) << check::quoted(name);
     }
 }
 
@@ -228,8 +229,7 @@ TEST(Quote, ReaderRefusesWhatTheQuotingNeverWrites) {
         << problem;
 }
 
-// Long names are quoted a block at a time: runs and escapes must carry
-// across block boundaries wherever they fall.
+// Long names are quoted whole, however their runs and escapes alternate.
 TEST(Quote, QuotesLongNamesWhole) {
     const std::pair<std::string, std::string> pieces[] = {
         {"a\x01", "a\\x01"},
@@ -247,13 +247,12 @@ TEST(Quote, QuotesLongNamesWhole) {
             expected += shown;
         }
         expected += "\"";
-        EXPECT_TRUE(text::quoted(name) == expected) << shown;
+        EXPECT_TRUE(check::quoted(name) == expected) << shown;
     }
 }
 
-// The quoted form is gathered in blocks: a run or an escape may end just
-// before, exactly at or just after a block's edge, with the widest escape
-// there, wherever the edge lies.
+// A run of every length, and a series of escapes of every length, is
+// copied whole, with the widest escape right after it and at the end.
 TEST(Quote, CarriesRunsAndEscapesAcrossEveryOffset) {
     const std::string widest = "\xf3\xa0\x80\x81";
     const std::string widestShown = "\\U000e0001";
@@ -277,7 +276,7 @@ TEST(Quote, CarriesRunsAndEscapesAcrossEveryOffset) {
 
 TEST(Quote, StaysWithinItsSizeLimit) {
     const std::string worst(1000, '\x7f');
-    EXPECT_EQ(text::quoted(worst).size(), text::quotedSizeLimit(worst.size()));
+    EXPECT_EQ(check::quoted(worst).size(), text::quotedSizeLimit(worst.size()));
 }
 
 TEST(Printable, FollowsUnicode13) {

@@ -97,24 +97,18 @@ static_assert(firstBitmap + bitmapCount <= UINT16_MAX);
 
 }  // namespace printable_detail
 
-// isPrintable for a code point from U+0080 to U+10FFFF, such as a decoded
-// multi-byte UTF-8 character: the check that quoting makes for each one.
-constexpr bool isPrintableBeyondAscii(char32_t codePoint) {
+// Whether a code point is shown as itself inside a quoted day name.
+constexpr bool isPrintable(char32_t codePoint) {
     using namespace printable_detail;
+    if (codePoint > lastCodePoint) {
+        return false;
+    }
     const std::uint16_t entry = tables.blocks[codePoint / blockSize];
     if (entry < firstBitmap) {
         return entry == allPrintable;
     }
     const BlockBits& bits = tables.bitmaps[entry - firstBitmap];
     return (bits[codePoint % blockSize / wordBits] >> (codePoint % wordBits) & 1) != 0;
-}
-
-// Whether a code point is shown as itself inside a quoted day name.
-constexpr bool isPrintable(char32_t codePoint) {
-    if (codePoint < 0x80) {
-        return codePoint >= 0x20 && codePoint < 0x7F;
-    }
-    return codePoint <= printable_detail::lastCodePoint && isPrintableBeyondAscii(codePoint);
 }
 
 }  // namespace text

@@ -12,6 +12,26 @@ namespace text {
 
 namespace {
 
+// The ASCII characters written unchanged: the printable ones, but for the
+// two that quoting itself gives a meaning.
+constexpr bool isPlainAsciiCharacter(char32_t codePoint) {
+    return codePoint < 0x80 && isPrintable(codePoint) && codePoint != '"' && codePoint != '\\';
+}
+
+// The same rule for a byte, looked up rather than worked out, since the
+// test runs once for every character of a name.
+constexpr std::array<bool, 256> plainAsciiBytes = [] {
+    std::array<bool, 256> plain{};
+    for (char32_t byte = 0; byte < plain.size(); ++byte) {
+        plain[byte] = isPlainAsciiCharacter(byte);
+    }
+    return plain;
+}();
+
+constexpr bool isPlainAscii(char byte) {
+    return plainAsciiBytes[static_cast<unsigned char>(byte)];
+}
+
 constexpr std::uint64_t repeated(std::uint8_t byte) {
     return 0x0101010101010101ULL * byte;
 }
@@ -29,30 +49,32 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
     return bytesBelow(word ^ repeated(value), 1);
 }
 
-// Whether all eight bytes are ASCII that is written unchanged. The common
-// day name is plain ASCII, so it is scanned a word at a time. Adding one
-// sets the high bit of DEL, the one ASCII byte above the printable ones;
-// the carry out of a byte reaches the next only from a byte that has its
-// high bit set already.
+// The same rule again, for eight bytes at once: the common day name is
+// plain ASCII, so it is scanned a word at a time. Adding one sets the high
+// bit of DEL, the one ASCII byte above the printable ones; the carry out
+// of a byte reaches the next only from a byte that has its high bit set
+// already.
 constexpr bool allPlainAscii(std::uint64_t word) {
     const std::uint64_t needsCare = word | (word + repeated(1)) | bytesBelow(word, 0x20) |
                                     bytesEqual(word, '"') | bytesEqual(word, '\\');
     return (needsCare & highBits) == 0;
 }
 
-// The ASCII bytes that are written unchanged, looked up rather than
-// compared, since the test runs once for every character of a name.
-constexpr std::array<bool, 256> plainAsciiBytes = [] {
-    std::array<bool, 256> plain{};
-    for (std::size_t byte = 0x20; byte < 0x7F; ++byte) {
-        plain[byte] = byte != '"' && byte != '\\';
+// The word test agrees with the byte table for every byte in every place
+// of a word otherwise plain.
+constexpr bool wordTestAgreesWithByteTable() {
+    for (std::size_t place = 0; place < sizeof(std::uint64_t); ++place) {
+        for (std::uint64_t byte = 0; byte < plainAsciiBytes.size(); ++byte) {
+            const std::uint64_t word =
+                (repeated('a') & ~(std::uint64_t{0xFF} << (8 * place))) | byte << (8 * place);
+            if (allPlainAscii(word) != plainAsciiBytes[byte]) {
+                return false;
+            }
+        }
     }
-    return plain;
-}();
-
-constexpr bool isPlainAscii(char byte) {
-    return plainAsciiBytes[static_cast<unsigned char>(byte)];
+    return true;
 }
+static_assert(wordTestAgreesWithByteTable());
 
 std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
     // Between non-ASCII characters a run is usually empty or short: words
@@ -79,7 +101,7 @@ std::size_t endOfPlainAscii(std::string_view text, std::size_t at) {
 
 // Runs between escapes are mostly a few characters: up to 16 bytes they
 // are copied as two overlapping pieces of fixed size, without a call.
-void copyRun(char* out, const char* run, std::size_t size) {
+char* copyRun(char* out, const char* run, std::size_t size) {
     if (size > 16) {
         std::memcpy(out, run, size);
     } else if (size >= 8) {
@@ -91,6 +113,7 @@ void copyRun(char* out, const char* run, std::size_t size) {
     } else {
         for (std::size_t i = 0; i < size; ++i) out[i] = run[i];
     }
+    return out + size;
 }
 
 // Each byte value as two lower-case hexadecimal digits, so that an escape
@@ -104,33 +127,6 @@ constexpr std::array<std::array<char, 2>, 256> hexPairs = [] {
     return pairs;
 }();
 
-// The escape of each ASCII byte that is not written unchanged, padded to
-// eight bytes so that it is copied in one store; its length stands last.
-using AsciiEscape = std::array<char, 8>;
-constexpr std::array<AsciiEscape, 0x80> asciiEscapes = [] {
-    std::array<AsciiEscape, 0x80> escapes{};
-    for (std::size_t byte = 0; byte < 0x80; ++byte) {
-        AsciiEscape& escape = escapes[byte];
-        const auto shortEscape = [&](char letter) { escape = {'\\', letter, 0, 0, 0, 0, 0, 2}; };
-        switch (byte) {
-            case '"': shortEscape('"'); break;
-            case '\\': shortEscape('\\'); break;
-            case '\a': shortEscape('a'); break;
-            case '\b': shortEscape('b'); break;
-            case '\f': shortEscape('f'); break;
-            case '\n': shortEscape('n'); break;
-            case '\r': shortEscape('r'); break;
-            case '\t': shortEscape('t'); break;
-            case '\v': shortEscape('v'); break;
-            case 0x7F: escape = {'\\', 'u', '0', '0', '7', 'f', 0, 6}; break;
-            default: escape = {'\\', 'x', hexPairs[byte][0], hexPairs[byte][1], 0, 0, 0, 4}; break;
-        }
-    }
-    return escapes;
-}();
-
-constexpr std::size_t longestEscape = 10;  // \U0010ffff
-
 template <std::size_t digits>
 char* writeHex(char* out, char letter, char32_t value) {
     static_assert(digits % 2 == 0);
@@ -143,17 +139,39 @@ char* writeHex(char* out, char letter, char32_t value) {
     return out + 2 + digits;
 }
 
+// The letter of each ASCII character escaped by a backslash and a letter,
+// or 0.
+constexpr std::array<char, 0x80> escapeLetters = [] {
+    std::array<char, 0x80> letters{};
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    letters['\a'] = 'a';
+    letters['\b'] = 'b';
+    letters['\f'] = 'f';
+    letters['\n'] = 'n';
+    letters['\r'] = 'r';
+    letters['\t'] = 't';
+    letters['\v'] = 'v';
+    return letters;
+}();
+
 // The escape of a character that is not written unchanged, or of a byte
-// that does not begin a well-formed character; `out` has room for
-// longestEscape bytes.
+// that does not begin a well-formed character.
 char* writeEscape(char* out, const Utf8Step& step) {
     if (!step.wellFormed) {
         return writeHex<2>(out, 'x', step.codePoint);
     }
     if (step.codePoint < 0x80) {
-        const AsciiEscape& escape = asciiEscapes[step.codePoint];
-        std::memcpy(out, escape.data(), escape.size());
-        return out + escape.back();
+        if (const char letter = escapeLetters[step.codePoint]; letter != 0) {
+            out[0] = '\\';
+            out[1] = letter;
+            return out + 2;
+        }
+        if (step.codePoint < 0x20) {
+            return writeHex<2>(out, 'x', step.codePoint);
+        }
+        // DEL, the one other ASCII character not written unchanged, is
+        // written as the characters beyond ASCII are.
     }
     if (step.codePoint < 0x10000) {
         return writeHex<4>(out, 'u', step.codePoint);
@@ -163,37 +181,10 @@ char* writeEscape(char* out, const Utf8Step& step) {
 
 }  // namespace
 
-void appendQuoted(std::string& line, std::string_view text) {
-    line.reserve(line.size() + quotedSizeLimit(text.size()));
-    line.push_back('"');
-
-    // Pieces of the quoted form are gathered in a block and handed to the
-    // line a block at a time, since appending each piece to the line would
-    // cost more than making it. Characters written unchanged form runs,
-    // copied whole when an escape or the end interrupts them; a long run
-    // goes to the line directly.
-    constexpr std::size_t blockSize = 4096;
-    std::array<char, blockSize> block;  // written before it is read
-    char* out = block.data();
-    const auto handOver = [&] {
-        line.append(block.data(), static_cast<std::size_t>(out - block.data()));
-        out = block.data();
-    };
-    const auto putRun = [&](std::size_t from, std::size_t to) {
-        const std::size_t size = to - from;
-        const auto room = static_cast<std::size_t>(block.data() + blockSize - out);
-        // Room is kept for the escape that may follow the run.
-        if (size + longestEscape > room) {
-            handOver();
-            if (size > blockSize - longestEscape) {
-                line.append(text.data() + from, size);
-                return;
-            }
-        }
-        copyRun(out, text.data() + from, size);
-        out += size;
-    };
-
+char* writeQuoted(char* out, std::string_view text) {
+    *out++ = '"';
+    // Characters written unchanged form runs, copied whole when an escape
+    // or the end interrupts them.
     std::size_t runStart = 0;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -202,28 +193,18 @@ void appendQuoted(std::string& line, std::string_view text) {
             continue;
         }
         const Utf8Step step = decodeUtf8At(text, at);
-        if (step.wellFormed && step.codePoint >= 0x80 && isPrintableBeyondAscii(step.codePoint)) {
+        if (step.wellFormed && step.codePoint >= 0x80 && isPrintable(step.codePoint)) {
             at += step.length;
             continue;
         }
-        if (at != runStart) {
-            putRun(runStart, at);
-        } else if (out > block.data() + blockSize - longestEscape) {
-            handOver();
-        }
+        out = copyRun(out, text.data() + runStart, at - runStart);
         out = writeEscape(out, step);
         at += step.length;
         runStart = at;
     }
-    putRun(runStart, text.size());
-    handOver();
-    line.push_back('"');
-}
-
-std::string quoted(std::string_view text) {
-    std::string line;
-    appendQuoted(line, text);
-    return line;
+    out = copyRun(out, text.data() + runStart, text.size() - runStart);
+    *out++ = '"';
+    return out;
 }
 
 }  // namespace text

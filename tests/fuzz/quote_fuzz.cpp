@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/quoted.hpp"
 #include "tests/unquote.hpp"
-#include "text/quote.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view name(reinterpret_cast<const char*>(data), size);
-    const std::string shown = text::quoted(name);
+    const std::string shown = check::quoted(name);
     std::string problem;
     const auto readBack = check::unquote(shown, problem);
     if (!readBack) {

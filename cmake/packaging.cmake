@@ -6,21 +6,21 @@ include(GNUInstallDirs)
 
 # The completion offers every day with a solution and the flags of the
 # usage text, each once.
-set(completion_flags --one --two --three)
+set(completion_flags ${TARNWICK_OFFERED_FLAGS})
 foreach(name IN LISTS TARNWICK_DAYS)
   list(APPEND completion_flags --${name})
 endforeach()
 list(REMOVE_DUPLICATES completion_flags)
 list(JOIN completion_flags " " TARNWICK_COMPLETION_FLAGS)
 set(TARNWICK_COMPLETION ${CMAKE_BINARY_DIR}/generated/completion/tarnwick)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick-completion.bash.in ${TARNWICK_COMPLETION} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/tarnwick-completion.bash.in ${TARNWICK_COMPLETION} @ONLY)
 
 # -n leaves out the name and time, so that the same page gives the same file.
 set(man_page ${CMAKE_BINARY_DIR}/generated/tarnwick.1.gz)
 add_custom_command(
   OUTPUT ${man_page}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/tarnwick.1 > ${man_page}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tarnwick.1
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/tarnwick.1 > ${man_page}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/tarnwick.1
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${man_page})
 

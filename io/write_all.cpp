@@ -1,4 +1,4 @@
-#include "io/write_line.hpp"
+#include "io/write_all.hpp"
 
 #include <poll.h>
 #include <signal.h>
@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 
 namespace io {
 
@@ -27,7 +26,8 @@ namespace {
     _exit(128 + SIGPIPE);  // not reached: the signal cannot be caught now
 }
 
-// 0 once `fd` may be written to again, or the errno of a failed wait.
+// 0 once `fd` may be written to again, or the errno of a failed wait. It
+// sleeps in poll until then: a full pipe's reader may take its time.
 int waitUntilWritable(int fd) {
     pollfd wanted{fd, POLLOUT, 0};
     for (;;) {
@@ -40,8 +40,9 @@ int waitUntilWritable(int fd) {
     }
 }
 
-// writeAll's loop, with a closed pipe reported like any other failure.
-int writeAllOrFail(int fd, std::string_view bytes) {
+}  // namespace
+
+int writeAllReportingBrokenPipe(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written > 0) {
@@ -49,8 +50,8 @@ int writeAllOrFail(int fd, std::string_view bytes) {
             continue;
         }
         if (written == 0) {
-            // Nothing taken of a non-empty line: retrying could spin for
-            // ever, so the line counts as lost.
+            // Nothing taken of non-empty bytes, and errno is stale:
+            // retrying could spin for ever, so the rest counts as lost.
             return EIO;
         }
         const int failure = errno;
@@ -64,41 +65,18 @@ int writeAllOrFail(int fd, std::string_view bytes) {
             continue;
         }
         // A closed descriptor or pipe, a full disk, an I/O error: the rest
-        // of this line is lost.
+        // is lost.
         return failure;
     }
     return 0;
 }
 
-}  // namespace
-
-int writeAll(int fd, std::string_view bytes) {
-    const int failure = writeAllOrFail(fd, bytes);
+int writeAllDyingOnBrokenPipe(int fd, std::string_view bytes) {
+    const int failure = writeAllReportingBrokenPipe(fd, bytes);
     if (failure == EPIPE) {
         dieOfBrokenPipe();
     }
     return failure;
-}
-
-void StandardOutput::writeLine(std::string line) {
-    line.push_back('\n');
-    const int failure = writeAll(STDOUT_FILENO, line);
-    if (firstFailure == 0) {
-        firstFailure = failure;
-    }
-}
-
-int StandardOutput::finish() const {
-    if (firstFailure == 0) {
-        return 0;
-    }
-    std::string report = "tarnwick: write error: ";
-    report.append(std::strerror(firstFailure)).push_back('\n');
-    // Standard error may be gone too, even as a pipe without a reader; the
-    // exit status still tells.
-    signal(SIGPIPE, SIG_IGN);
-    (void)writeAllOrFail(STDERR_FILENO, report);
-    return 1;
 }
 
 }  // namespace io

@@ -1,6 +1,7 @@
-#include "io/write_line.hpp"
+#include "io/write_all.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -10,10 +11,67 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/signals.hpp"
 
 namespace {
+
+// A test may take write and poll over on one descriptor of its own, to
+// make them answer as a real descriptor seldom does. This binary is linked
+// with --wrap=write and --wrap=poll, so that the writer's calls come here.
+struct TakenOver {
+    int fd = -1;
+    std::function<ssize_t(std::size_t size)> write;
+    std::vector<std::pair<pollfd, int>> polls;  // each poll asked for, and its timeout
+};
+TakenOver* takenOver = nullptr;
+
+}  // namespace
+
+extern "C" {
+ssize_t __real_write(int fd, const void* data, std::size_t size);
+int __real_poll(pollfd* fds, nfds_t count, int timeout);
+
+ssize_t __wrap_write(int fd, const void* data, std::size_t size) {
+    if (takenOver != nullptr && fd == takenOver->fd) return takenOver->write(size);
+    return __real_write(fd, data, size);
+}
+
+int __wrap_poll(pollfd* fds, nfds_t count, int timeout) {
+    if (takenOver != nullptr && count == 1 && fds[0].fd == takenOver->fd) {
+        takenOver->polls.emplace_back(fds[0], timeout);
+        fds[0].revents = POLLOUT;
+        return 1;
+    }
+    return __real_poll(fds, count, timeout);
+}
+}
+
+namespace {
+
+// Takes write and poll over on a descriptor of its own for as long as it
+// lives.
+class TakeOver {
+public:
+    explicit TakeOver(std::function<ssize_t(std::size_t)> write) : fd(open("/dev/null", O_WRONLY)) {
+        taken.fd = fd;
+        taken.write = std::move(write);
+        takenOver = &taken;
+    }
+    TakeOver(const TakeOver&) = delete;
+    TakeOver& operator=(const TakeOver&) = delete;
+    ~TakeOver() {
+        takenOver = nullptr;
+        close(fd);
+    }
+    const int fd;
+    TakenOver taken;
+};
 
 struct Pipe {
     int readEnd = -1;
@@ -132,7 +190,7 @@ TEST(WriteAll, DeliversEveryByteThroughInterruptionsAndFullPipes) {
                 std::this_thread::sleep_for(c.readerStartsAfter);
                 received = readAllSlowly(pipe.readEnd, std::chrono::microseconds(50));
             });
-            failure = io::writeAll(pipe.writeEnd, line);
+            failure = io::writeAllDyingOnBrokenPipe(pipe.writeEnd, line);
             pipe.closeWrite();
             reader.join();
         }
@@ -150,14 +208,11 @@ void writeToPipeWithoutReader(Disposition disposition) {
         signal(SIGPIPE, SIG_IGN);
     }
     if (disposition == Disposition::Blocked || disposition == Disposition::IgnoredAndBlocked) {
-        sigset_t brokenPipe;
-        sigemptyset(&brokenPipe);
-        sigaddset(&brokenPipe, SIGPIPE);
-        sigprocmask(SIG_BLOCK, &brokenPipe, nullptr);
+        check::blockSigpipe();
     }
     Pipe pipe;
     pipe.closeRead();
-    io::writeAll(pipe.writeEnd, "lost\n");
+    io::writeAllDyingOnBrokenPipe(pipe.writeEnd, "lost\n");
     _exit(0);  // surviving the write is the failure
 }
 
@@ -170,41 +225,71 @@ TEST(WriteAllDeathTest, DiesBySigpipeWhenTheReaderIsGone) {
     }
 }
 
-// Standard output lost, then back, then lost another way: the run fails
-// and tells the first reason only.
-[[noreturn]] void loseLinesInTwoWaysBetweenOthers() {
-    io::StandardOutput out;
-    close(STDOUT_FILENO);
-    out.writeLine("lost: no descriptor");
-    if (open("/dev/null", O_WRONLY) != STDOUT_FILENO) _exit(100);
-    out.writeLine("written");
-    close(STDOUT_FILENO);
-    if (open("/dev/full", O_WRONLY) != STDOUT_FILENO) _exit(100);
-    out.writeLine("lost: no space");
-    _exit(out.finish());
-}
-
-TEST(StandardOutputDeathTest, FailsTheRunWithTheFirstLostLine) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(loseLinesInTwoWaysBetweenOthers(), testing::ExitedWithCode(1),
-                "^tarnwick: write error: Bad file descriptor\n$");
-}
-
 TEST(WriteAll, TellsWhyAWriteFailedAndGoesOn) {
     Pipe closed;
     const int closedFd = closed.writeEnd;
     closed.closeWrite();
-    EXPECT_EQ(io::writeAll(closedFd, "dropped\n"), EBADF);
+    EXPECT_EQ(io::writeAllDyingOnBrokenPipe(closedFd, "dropped\n"), EBADF);
 
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    EXPECT_EQ(io::writeAll(full, "dropped\n"), ENOSPC);
+    EXPECT_EQ(io::writeAllDyingOnBrokenPipe(full, "dropped\n"), ENOSPC);
     close(full);
 
     Pipe pipe;
-    EXPECT_EQ(io::writeAll(pipe.writeEnd, "kept\n"), 0);
+    EXPECT_EQ(io::writeAllDyingOnBrokenPipe(pipe.writeEnd, "kept\n"), 0);
     pipe.closeWrite();
     EXPECT_EQ(readAllSlowly(pipe.readEnd, std::chrono::microseconds(0)), "kept\n");
+
+    // The other writer tells of a reader gone too, once SIGPIPE cannot
+    // kill the caller.
+    Pipe withoutReader;
+    withoutReader.closeRead();
+    const auto previous = signal(SIGPIPE, SIG_IGN);
+    EXPECT_EQ(io::writeAllReportingBrokenPipe(withoutReader.writeEnd, "dropped\n"), EPIPE);
+    signal(SIGPIPE, previous);
+}
+
+// A write that takes nothing of a non-empty line leaves errno as it was:
+// that stale value must not decide, neither as success (0) nor as a
+// reason to try again (EINTR), which would spin for ever.
+TEST(WriteAll, CountsAWriteThatTakesNothingAsLost) {
+    for (const auto& writeAll : {io::writeAllDyingOnBrokenPipe, io::writeAllReportingBrokenPipe}) {
+        for (const int stale : {0, EINTR}) {
+            int writes = 0;
+            const TakeOver takeOver([&](std::size_t) -> ssize_t {
+                // A writer that spins is stopped by a failure it would report.
+                if (++writes > 100) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                errno = stale;
+                return 0;
+            });
+            EXPECT_EQ(writeAll(takeOver.fd, "line\n"), EIO) << "stale errno " << stale;
+            EXPECT_EQ(writes, 1) << "stale errno " << stale;
+        }
+    }
+}
+
+// A full non-blocking descriptor is waited for asleep in poll, for as long
+// as its reader takes, not in a loop of polls that return at once.
+TEST(WriteAll, WaitsForAFullDescriptorWithoutATimeout) {
+    int writes = 0;
+    TakeOver takeOver([&](std::size_t size) -> ssize_t {
+        if (++writes == 1) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return static_cast<ssize_t>(size);
+    });
+    EXPECT_EQ(io::writeAllDyingOnBrokenPipe(takeOver.fd, "line\n"), 0);
+    EXPECT_EQ(writes, 2);
+    ASSERT_EQ(takeOver.taken.polls.size(), 1U);
+    const auto& [asked, timeout] = takeOver.taken.polls[0];
+    EXPECT_EQ(asked.fd, takeOver.fd);
+    EXPECT_NE(asked.events & POLLOUT, 0);
+    EXPECT_EQ(timeout, -1);
 }
 
 }  // namespace

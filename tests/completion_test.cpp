@@ -25,8 +25,8 @@ Offers offeredFor(const std::vector<std::string>& words) {
         "source \"$0\" && complete -p tarnwick >/dev/null || exit 1; "
         "COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
         "_tarnwick; printf '%s\\n' \"${COMPREPLY[@]}\"";
-    std::vector<std::string> args = {"bash", "--norc", "--noprofile", "-c", script,
-                                     TARNWICK_COMPLETION};
+    std::vector<std::string> args = {"bash", "--norc", "--noprofile",
+                                     "-c",   script,   TARNWICK_COMPLETION};
     args.insert(args.end(), words.begin(), words.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());

@@ -94,5 +94,5 @@ int main(int argc, char** argv) {
     io::StandardOutput out;
     respond(args, out);
     // Whatever was printed, output that never arrived decides the status.
-    return std::move(out).end();
+    return out.end();
 }

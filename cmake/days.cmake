@@ -8,6 +8,8 @@
 # library day_NAME for each day and for the scaffold's sample day, which
 # the tests of each link.
 
+include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
+
 set(TARNWICK_DAYS_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 set(TARNWICK_DAY_LIST ${TARNWICK_DAYS_ROOT}/days.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAY_LIST})
@@ -85,6 +87,7 @@ function(tarnwick_add_day_library name folder)
   add_library(day_${name} STATIC ${day_sources})
   target_include_directories(day_${name} PUBLIC ${folder})
   target_link_libraries(day_${name} PUBLIC tarnwick_layers)
+  tarnwick_add_day_data(${name} ${folder})
 endfunction()
 
 foreach(name IN LISTS TARNWICK_DAYS)

@@ -21,7 +21,7 @@ void StandardOutput::writeWholeLine(std::string_view line) {
     }
 }
 
-int StandardOutput::end() && {
+int StandardOutput::end() {
     if (firstFailure == 0) {
         return 0;
     }

@@ -18,7 +18,7 @@ public:
 
     // Ends the output, and with it the run: gives the exit status, 0, or 1
     // after telling standard error why the first lost line was lost.
-    [[nodiscard]] int end() &&;
+    [[nodiscard]] int end();
 
 private:
     int firstFailure = 0;

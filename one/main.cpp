@@ -1,9 +1,21 @@
 #include "one/main.hpp"
 
-std::string One::Answer() const {
+namespace one {
+
+std::string answer() {
     return "Hello";
 }
 
-std::string One::FollowUp() const {
+std::string followUp() {
     return "World!";
+}
+
+}  // namespace one
+
+std::string One::Answer() const {
+    return one::answer();
+}
+
+std::string One::FollowUp() const {
+    return one::followUp();
 }

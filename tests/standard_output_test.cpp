@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 // Standard output lost, then back, then lost another way: the run fails
@@ -20,7 +18,7 @@ namespace {
     close(STDOUT_FILENO);
     if (open("/dev/full", O_WRONLY) != STDOUT_FILENO) _exit(100);
     out.writeWholeLine("lost: no space\n");
-    _exit(std::move(out).end());
+    _exit(out.end());
 }
 
 TEST(StandardOutputDeathTest, FailsTheRunWithTheFirstLostLine) {

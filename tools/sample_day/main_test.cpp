@@ -1,24 +1,31 @@
 // Day sample_day's tests: the problem's worked examples, and the answers
-// the event accepted. `ctest --test-dir build -R sample_day` runs them.
+// the event accepted.
+//   ctest --test-dir build -R '^sample_day\.' --output-on-failure
 #include "sample_day/main.hpp"
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "sample_day/data_files.hpp"
+
 namespace {
 
-// What the day's own functions give for each worked example of the
-// problem, and what the problem says they must give, one line each.
+// Each worked example of the problem: what the day's own functions give
+// for it (worked out in the test, so that one that throws fails its row),
+// and what the problem says they must give. The example's text goes into
+// a file beside the input, sample_day/example.txt (or example2.txt, ...).
 struct Example {
     const char* what;
-    std::string given;
+    std::function<std::string()> given;
     std::string expected;
 };
 const std::vector<Example> examples = {
-    // {"the first example", stepsFor("R2, L3"), "5"},
+    // {"the example", [] { return sample_day::answerFor(sample_day::example); }, "5"},
 };
 
 TEST(Examples, GiveWhatTheProblemSays) {
@@ -26,7 +33,11 @@ TEST(Examples, GiveWhatTheProblemSays) {
         GTEST_SKIP() << "no worked examples yet: add them to examples in sample_day/main_test.cpp";
     }
     for (const auto& example : examples) {
-        EXPECT_EQ(example.given, example.expected) << example.what;
+        try {
+            EXPECT_EQ(example.given(), example.expected) << example.what;
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << example.what << ": threw " << failure.what();
+        }
     }
 }
 

@@ -1,0 +1,121 @@
+# A day's data files, NAME/*.txt (its puzzle input, its worked examples),
+# built into the program byte for byte. For each file the build writes
+# the constant NAME::STEM, a std::string_view of the file's bytes:
+#
+#   NAME/data_files.hpp  declares the constants, each constant-initialized
+#                        from an array whose size is written as a number,
+#                        so that no code runs for them before main;
+#   NAME/data_files.c    places the bytes with the assembler's .incbin, so
+#                        that even a large file costs no compile time.
+#
+# Both are rewritten when the set of files or a file's contents change: the
+# build reruns cmake on its own. NAME::input and NAME::example are declared
+# whether or not their files exist; a day that uses one that is missing
+# fails to build with a message naming the file.
+
+set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
+
+# Names that a stem cannot take: the C++ keywords and alternative tokens,
+# and std, which the day's own code must still reach.
+set(tarnwick_reserved_stems
+  alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
+  char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+  co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+  extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+  nullptr operator or or_eq private protected public register reinterpret_cast requires return
+  short signed sizeof static static_assert static_cast struct switch template this thread_local
+  throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
+  xor xor_eq std)
+
+# A text as a C string literal's contents.
+function(tarnwick_c_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Writes `content` to `file` only where it differs, so that what includes
+# the file is rebuilt only when it must be.
+function(tarnwick_write_if_changed file content)
+  file(WRITE ${file}.new "${content}")
+  file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.new)
+endfunction()
+
+# Adds day `name`'s data files, from `folder`/`name`/, to its library.
+function(tarnwick_add_day_data name folder)
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/${name}/*.txt)
+  list(SORT files)
+  # Editing a file changes its size, which the header states.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+
+  set(declarations "")
+  set(constants "")
+  set(placements "")
+  set(stems "")
+  foreach(file IN LISTS files)
+    get_filename_component(stem ${file} NAME_WE)
+    get_filename_component(file_name ${file} NAME)
+    if(NOT stem MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" OR NOT file_name STREQUAL "${stem}.txt")
+      message(FATAL_ERROR "${name}/${file_name}: \"${stem}\" is not a C++ name, so the file cannot be ${name}::${stem}: rename it to letters, digits and _, not starting with a digit")
+    endif()
+    if(stem IN_LIST tarnwick_reserved_stems)
+      message(FATAL_ERROR "${name}/${file_name}: \"${stem}\" is a C++ keyword or std, so the file cannot be ${name}::${stem}: rename it")
+    endif()
+    list(APPEND stems ${stem})
+    file(SIZE ${file} size)
+    math(EXPR stored "${size} + 1")
+    set(symbol tarnwick_day_${name}_${stem})
+    string(APPEND declarations "extern \"C\" const char ${symbol}[${stored}];\n")
+    set(note "")
+    if(size EQUAL 0)
+      set(note "  // NOLINT(bugprone-string-constructor): the file is empty")
+    endif()
+    string(APPEND constants "// ${name}/${file_name}, ${size} bytes.\ninline constinit const std::string_view ${stem}{${symbol}, ${size}};${note}\n")
+    tarnwick_c_string(incbin_path "${file}")  # for the assembler's string
+    tarnwick_c_string(incbin_path "${incbin_path}")  # inside the C string
+    string(APPEND placements
+      "    \".section .rodata.${symbol},\\\"a\\\",@progbits\\n\"\n"
+      "    \".globl ${symbol}\\n\"\n"
+      "    \".type ${symbol}, @object\\n\"\n"
+      "    \"${symbol}:\\n\"\n"
+      "    \".incbin \\\"${incbin_path}\\\"\\n\"\n"
+      "    \".byte 0\\n\"\n"
+      "    \".size ${symbol}, . - ${symbol}\\n\"\n")
+  endforeach()
+
+  set(missing "")
+  foreach(stem input example)
+    if(NOT stem IN_LIST stems)
+      string(APPEND missing "// ${name}/${stem}.txt is not there: using ${name}::${stem} fails to build.\nnamespace tarnwick_missing_data::${name} {\nstruct ${stem}_txt {};\n}  // namespace tarnwick_missing_data::${name}\nnamespace ${name} {\n[[deprecated(\"${name}/${stem}.txt is not there: add the file, for ${name}::${stem} holds its bytes\")]]\ninline constexpr tarnwick_missing_data::${name}::${stem}_txt ${stem}{};\n}  // namespace ${name}\n")
+    endif()
+  endforeach()
+
+  set(out ${TARNWICK_DATA_DIR}/${name})
+  tarnwick_write_if_changed(${out}/data_files.hpp "// Generated by cmake/day_data.cmake from the .txt files in ${name}/.
+// Do not edit: edit those files, or add or remove one.
+#pragma once
+
+#include <string_view>
+
+// The bytes of each file, with a NUL after them, placed by data_files.c.
+${declarations}
+namespace ${name} {
+
+${constants}
+}  // namespace ${name}
+
+${missing}")
+  tarnwick_write_if_changed(${out}/data_files.c "/* Generated by cmake/day_data.cmake from the .txt files in ${name}/.
+   Do not edit: edit those files, or add or remove one. */
+__asm__(
+${placements}    \".section .note.GNU-stack,\\\"\\\",@progbits\\n\"
+    \".previous\\n\");
+")
+  target_sources(day_${name} PRIVATE ${out}/data_files.c)
+  # The object holds the files' bytes: it is remade when one changes.
+  set_source_files_properties(${out}/data_files.c PROPERTIES OBJECT_DEPENDS "${files}")
+  target_include_directories(day_${name} PUBLIC ${TARNWICK_DATA_DIR})
+  # Using a missing file is an error that names the file.
+  target_compile_options(day_${name} PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Werror=deprecated-declarations>)
+endfunction()

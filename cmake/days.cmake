@@ -21,16 +21,36 @@ foreach(line IN LISTS day_lines)
   if(name STREQUAL "" OR name MATCHES "^#")
     continue()
   endif()
-  if(NOT name MATCHES "^[a-z][a-z0-9]*$")
-    message(FATAL_ERROR "days.txt: \"${name}\" is not a day name: lower-case letters and digits, starting with a letter")
-  endif()
   if(name IN_LIST TARNWICK_DAYS)
     message(FATAL_ERROR "days.txt: day \"${name}\" is listed twice")
   endif()
+  list(APPEND TARNWICK_DAYS "${name}")
+endforeach()
+
+# Whether each name can be a day is tools/check-day-name's to say, which
+# tools/new-day asks too. A name it accepted is not asked about again.
+set(unchecked_names ${TARNWICK_DAYS})
+if(unchecked_names AND TARNWICK_ACCEPTED_DAY_NAMES)
+  list(REMOVE_ITEM unchecked_names ${TARNWICK_ACCEPTED_DAY_NAMES})
+endif()
+if(unchecked_names)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+            bash ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${unchecked_names}
+    RESULT_VARIABLE refused
+    ERROR_VARIABLE reason
+    ERROR_STRIP_TRAILING_WHITESPACE)
+  if(refused)
+    message(FATAL_ERROR "days.txt: ${reason}")
+  endif()
+  set(accepted ${TARNWICK_ACCEPTED_DAY_NAMES} ${unchecked_names})
+  set(TARNWICK_ACCEPTED_DAY_NAMES "${accepted}" CACHE INTERNAL "Day names that tools/check-day-name accepted")
+endif()
+
+foreach(name IN LISTS TARNWICK_DAYS)
   if(NOT EXISTS ${TARNWICK_DAYS_ROOT}/${name}/main.hpp)
     message(FATAL_ERROR "days.txt: day \"${name}\" has no ${name}/main.hpp (tools/new-day ${name} makes one)")
   endif()
-  list(APPEND TARNWICK_DAYS ${name})
 endforeach()
 
 # The day table: each day's type, held by a constant of its own.

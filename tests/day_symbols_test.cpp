@@ -80,7 +80,7 @@ bool inIdentifier(char c) {
 bool isShared(std::string name) {
     static const std::set<std::string, std::less<>> sharedNames = {
         // the standard library and the compiler's support for it
-        "std", "__gnu_cxx", "__cxxabiv1",
+        "std",
         // the project's code outside the day folders
         "shared", "Day", "text", "io", "days",
         // built-in types and the words of operators
@@ -98,7 +98,8 @@ bool isShared(std::string name) {
                                                        "covariant return thunk to ",
                                                        "TLS init function for ",
                                                        "TLS wrapper function for ",
-                                                       "transaction clone for "};
+                                                       "transaction clone for ",
+                                                       "DW.ref."};
     for (bool stripped = true; stripped;) {
         stripped = false;
         for (const std::string_view prefix : specialPrefixes) {
@@ -128,8 +129,15 @@ bool isShared(std::string name) {
         }
         const std::size_t start = at;
         while (at < name.size() && inIdentifier(name[at])) ++at;
-        const bool qualified = start >= 2 && name.compare(start - 2, 2, "::") == 0;
-        if (!qualified && !sharedNames.contains(name.substr(start, at - start))) return false;
+        const std::string_view before = std::string_view(name).substr(0, start);
+        const bool qualified = before.ends_with("::") || before.ends_with("::~");
+        const std::string_view word = std::string_view(name).substr(start, at - start);
+        // Names that begin with __, or _ and a capital, are the compiler's
+        // and the standard library's own.
+        const bool reserved =
+            word.starts_with("__") || (word.size() > 1 && word[0] == '_' &&
+                                       std::isupper(static_cast<unsigned char>(word[1])) != 0);
+        if (!qualified && !reserved && !sharedNames.contains(word)) return false;
     }
     return true;
 }
@@ -181,9 +189,12 @@ TEST(DaySymbols, TellsSharedCodeFromADaysOwn) {
         {"std::map<std::__cxx11::basic_string[abi:cxx11], long>::find(long const&)", true},
         {"guard variable for shared::table", true},
         {"vtable for Day", true},
+        {"DW.ref.__gxx_personality_v0", true},
+        {"std::map<std::__cxx11::basic_string<char>, std::vector<int> >::~map()", true},
         {"void std::vector<shared::Point, std::allocator<shared::Point> >::emplace_back<>()", true},
         {"Cell::neighbours() const", false},
         {"std::vector<Cell, std::allocator<Cell> >::~vector()", false},
+        {"Cell::~Cell()", false},
         {"input", false},
         {"guard variable for input", false},
         {"typeinfo name for Reader", false},

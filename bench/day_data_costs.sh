@@ -40,11 +40,15 @@ build_seconds() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }'
 }
 
+# Each day's answer reads every byte of its input, so that the bytes are
+# linked into the program.
 days=()
 for n in $(seq 1 25); do
   day=day$n
   days+=("$day")
   tools/new-day "$day" >/dev/null
+  sed -i 's/return "Not solved yet";/return std::to_string(std::count(puzzle.begin(), puzzle.end(), 0));/' "$day/main.cpp"
+  sed -i 's/#include "'"$day"'\/main.hpp"/&\n#include <algorithm>/' "$day/main.cpp"
 done
 cmake -B build >/dev/null
 cmake --build build -j "$jobs" --target tarnwick >/dev/null
@@ -59,5 +63,5 @@ head -c $((10 << 20)) /dev/urandom >day1/input.txt
 echo "clean build of tarnwick, one 10 MiB input: $(build_seconds) s"
 head -c $((64 << 20)) /dev/urandom >day1/input.txt
 echo "clean build of tarnwick, one 64 MiB input: $(build_seconds) s"
-[ "$(build/tarnwick --day1 | sed -n 2p)" = "Not solved yet" ] || { echo "--day1 is wrong" >&2; exit 1; }
+[ "$(build/tarnwick --day1 | sed -n 2p)" -ge 0 ] || { echo "--day1 is wrong" >&2; exit 1; }
 echo "the 64 MiB input builds: program $(wc -c <build/tarnwick) bytes"

@@ -62,6 +62,8 @@ gets a plain, exact answer: the usage text, a line saying the day has no
 solution, or a line saying no day could be read from the flag. A day name
 is shown quoted and escaped, so that every byte of it can be read back.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The packages, and CPack's own work, stay in the build, wherever cpack runs.
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

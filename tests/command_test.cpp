@@ -164,7 +164,6 @@ std::string noSolution(const std::string& quotedName) {
 }
 
 const std::string unreadable = "Unable to read day from flag\n" + usage("tarnwick");
-const std::string dayOne = "The solution for \"one\" is:\nHello\nWorld!\n";
 
 std::string solution(std::string_view name, const Day& day) {
     return "The solution for \"" + std::string(name) + "\" is:\n" + day.Answer() + "\n" +
@@ -194,8 +193,8 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
     const Case cases[] = {
         {"no user argument", {"tarnwick"}, usage("tarnwick")},
         {"two user arguments", {"tarnwick", "--one", "--one"}, usage("tarnwick")},
-        {"day one", {"tarnwick", "--one"}, dayOne},
-        {"text before the separator", {"tarnwick", "x--one"}, dayOne},
+        {"day one", {"tarnwick", "--one"}, printedFor("one")},
+        {"text before the separator", {"tarnwick", "x--one"}, printedFor("one")},
         {"longer name", {"tarnwick", "--onex"}, printedFor("onex")},
         {"shorter name", {"tarnwick", "--on"}, printedFor("on")},
         {"name in capitals", {"tarnwick", "--ONE"}, noSolution("\"ONE\"")},
@@ -271,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Command, EveryDay, testing::ValuesIn(days::table),
 // Lines arrive whole even where a reader takes each write apart.
 TEST(Command, WritesEachLineInOneWrite) {
     const std::pair<std::vector<std::string>, std::string> runs[] = {
-        {{"tarnwick", "--one"}, dayOne},
+        {{"tarnwick", "--one"}, printedFor("one")},
         {{"tarnwick", "--two"}, printedFor("two")},
         {{"tarnwick", "one"}, unreadable},
     };
@@ -290,7 +289,6 @@ TEST(Command, WritesEachLineInOneWrite) {
 // Output that never arrived is a failure, told once, however many lines
 // were lost.
 TEST(Command, ReportsLostOutput) {
-    const std::string heading = "The solution for \"one\" is:\n";
     const struct {
         const char* what;
         Started how;
@@ -311,7 +309,7 @@ TEST(Command, ReportsLostOutput) {
          "tarnwick: write error: Bad file descriptor\n"},
         {"failure after lines that arrived",
          {{"tarnwick", "--one"}, Stdout::SmallFile},
-         (heading + "Hello\n").substr(0, smallFileLimit),
+         printedFor("one").substr(0, smallFileLimit),
          "tarnwick: write error: File too large\n"},
         {"full disk, no solution",
          {{"tarnwick", "--two"}, Stdout::DevFull},

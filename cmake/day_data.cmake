@@ -75,7 +75,7 @@ function(tarnwick_add_day_data name folder)
     tarnwick_c_string(incbin_path "${file}")  # for the assembler's string
     tarnwick_c_string(incbin_path "${incbin_path}")  # inside the C string
     string(APPEND placements
-      "    \".section .rodata.${symbol},\\\"a\\\",@progbits\\n\"\n"
+      "    \".section tarnwick_day_data,\\\"a\\\",@progbits\\n\"\n"
       "    \".globl ${symbol}\\n\"\n"
       "    \".type ${symbol}, @object\\n\"\n"
       "    \"${symbol}:\\n\"\n"

@@ -19,7 +19,11 @@ instructions() {
     awk '/Collected/ { print $4 }'
 }
 syscalls() { strace -f -qq -o "$scratch/trace" "$@" >/dev/null; grep -c . "$scratch/trace"; }
-peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+# The least of five runs: the first run after a build may still be reading
+# the new program into the page cache.
+peak_kib() {
+  for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | head -n 1
+}
 init_array() {
   local size
   size=$(readelf -S --wide "$1" | sed -n 's/.*\.init_array  *INIT_ARRAY  *[0-9a-f]*  *[0-9a-f]*  *\([0-9a-f]*\) .*/\1/p')

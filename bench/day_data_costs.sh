@@ -29,10 +29,14 @@ init_array() {
   size=$(readelf -S --wide "$1" | sed -n 's/.*\.init_array  *INIT_ARRAY  *[0-9a-f]*  *[0-9a-f]*  *\([0-9a-f]*\) .*/\1/p')
   echo $((16#${size:-0}))
 }
+# Measured on a copy: how the linker wrote the program into the page cache
+# changes how much of it the kernel maps at once, by up to 100 KiB.
 report() {
-  echo "$1: instructions $(instructions build/tarnwick --one), system calls $(syscalls build/tarnwick --one)," \
-    "peak $(peak_kib build/tarnwick --one) KiB, .init_array $(init_array build/tarnwick) bytes," \
-    "program $(wc -c <build/tarnwick) bytes"
+  local program=$scratch/measured
+  cp build/tarnwick "$program"
+  echo "$1: instructions $(instructions "$program" --one), system calls $(syscalls "$program" --one)," \
+    "peak $(peak_kib "$program" --one) KiB, .init_array $(init_array "$program") bytes," \
+    "program $(wc -c <"$program") bytes"
 }
 build_seconds() {
   rm -rf build

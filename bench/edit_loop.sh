@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The edit, build and test loop of a user with 25 days, in a throw-away
+# clone built as the README builds it: a build with nothing changed; one
+# line of one day changed, then the build, with every core and with 2
+# jobs, against compiling that file and linking tarnwick alone; and what
+# adding a day recompiles.
+#
+# Usage: bench/edit_loop.sh
+set -euo pipefail
+source_tree=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+git clone -q "$source_tree" "$scratch/tarnwick"
+cd "$scratch/tarnwick"
+
+names=(two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
+  sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour)
+for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
+echo "days: $(grep -cv '^#' days.txt), cores: $(nproc)"
+cmake -B build -G Ninja >/dev/null
+cmake --build build >/dev/null
+
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
+}
+least() { sort -n | head -n 1; }
+# One line of day twelve changed, a new text each time.
+edit=0
+change_a_line() {
+  edit=$((edit + 1))
+  sed -i "s/return \"Not solved yet[^\"]*\";/return \"Not solved yet $edit\";/" twelve/main.cpp
+}
+measure_edit() {
+  for _ in 1 2 3 4 5; do
+    change_a_line
+    seconds "$@"
+  done | least
+}
+
+nothing=$(for _ in 1 2 3 4 5; do seconds cmake --build build; done | least)
+alone=$(measure_edit cmake --build build --target tarnwick)
+cmake --build build >/dev/null
+full=$(measure_edit cmake --build build)
+two_jobs=$(measure_edit cmake --build build -j 2)
+echo "build with nothing changed: $nothing s"
+echo "one line of one day changed, compile it and link tarnwick alone: $alone s"
+echo "one line of one day changed, the README's build ($(nproc) jobs): $full s ($(awk -v a="$full" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
+echo "one line of one day changed, the README's build with 2 jobs: $two_jobs s ($(awk -v a="$two_jobs" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
+change_a_line
+echo "one line of one day changed rebuilds: $(cmake --build build | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
+tools/new-day twentyfive >/dev/null
+echo "adding a day rebuilds: $(cmake --build build | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "days.hpp"
-
 namespace {
 
 // Each offer as often as it is offered, so that a flag offered twice shows.
@@ -66,17 +64,23 @@ Offers offeredFor(const std::vector<std::string>& words) {
     return offers;
 }
 
-// The flags of the usage text, and of every day with a solution, once each.
-Offers everyFlag() {
-    std::set<std::string> flags;
-    std::string_view offered = TARNWICK_OFFERED_FLAGS;  // "[--one|--two|--three]"
-    offered = offered.substr(1, offered.size() - 2);
-    for (std::size_t from = 0; from <= offered.size();) {
-        const std::size_t end = std::min(offered.find('|', from), offered.size());
-        flags.emplace(offered.substr(from, end - from));
+// The pieces of "a|b|c".
+std::vector<std::string> piecesOf(std::string_view text) {
+    std::vector<std::string> pieces;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('|', from), text.size());
+        pieces.emplace_back(text.substr(from, end - from));
         from = end + 1;
     }
-    for (const auto& [name, day] : days::table) flags.insert("--" + std::string(name));
+    return pieces;
+}
+
+// The flags of the usage text, and of every day with a solution, once each.
+Offers everyFlag() {
+    const std::string_view offered = TARNWICK_OFFERED_FLAGS;  // "[--one|--two|--three]"
+    std::set<std::string> flags;
+    for (auto& flag : piecesOf(offered.substr(1, offered.size() - 2))) flags.insert(flag);
+    for (const auto& name : piecesOf(TARNWICK_DAY_NAMES)) flags.insert("--" + name);
     return {flags.begin(), flags.end()};
 }
 

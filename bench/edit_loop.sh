@@ -5,8 +5,9 @@
 # jobs, against compiling that file and linking tarnwick alone; and what
 # adding a day recompiles.
 #
-# Usage: bench/edit_loop.sh
+# Usage: bench/edit_loop.sh [generator]   (Ninja, as the README builds)
 set -euo pipefail
+generator=${1:-Ninja}
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -14,10 +15,10 @@ git clone -q "$source_tree" "$scratch/tarnwick"
 cd "$scratch/tarnwick"
 
 names=(two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
-  sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour)
+  sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour twentyfive)
 for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
-echo "days: $(grep -cv '^#' days.txt), cores: $(nproc)"
-cmake -B build -G Ninja >/dev/null
+echo "days: $(grep -cv '^#' days.txt), cores: $(nproc), generator: $generator"
+cmake -B build -G "$generator" >/dev/null
 cmake --build build >/dev/null
 
 seconds() {
@@ -51,6 +52,6 @@ echo "one line of one day changed, compile it and link tarnwick alone: $alone s"
 echo "one line of one day changed, the README's build ($(nproc) jobs): $full s ($(awk -v a="$full" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
 echo "one line of one day changed, the README's build with 2 jobs: $two_jobs s ($(awk -v a="$two_jobs" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
 change_a_line
-echo "one line of one day changed rebuilds: $(cmake --build build | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
-tools/new-day twentyfive >/dev/null
-echo "adding a day rebuilds: $(cmake --build build | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
+echo "one line of one day changed rebuilds: $(cmake --build build 2>/dev/null | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
+tools/new-day twentysix >/dev/null
+echo "adding a day rebuilds: $(cmake --build build 2>/dev/null | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"

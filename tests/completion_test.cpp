@@ -1,14 +1,14 @@
 // Drives the bash completion that the build writes, as bash does when the
 // user presses tab, and checks what it offers.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/output_of.hpp"
 
 namespace {
 
@@ -26,33 +26,9 @@ Offers offeredFor(const std::vector<std::string>& words) {
     std::vector<std::string> args = {"bash", "--norc", "--noprofile",
                                      "-c",   script,   TARNWICK_COMPLETION};
     args.insert(args.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) {
-        ADD_FAILURE() << "pipe failed";
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execvp("bash", argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::string printed;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        printed.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the completion did not load";
+    const check::Output output = check::outputOf(args);
+    EXPECT_TRUE(output.succeeded) << "the completion did not load";
+    const std::string& printed = output.printed;
 
     Offers offers;
     for (std::size_t from = 0; from < printed.size();) {

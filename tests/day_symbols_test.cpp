@@ -3,17 +3,17 @@
 // what each day's library defines (nm) and looks for a name that two
 // define, leaving out what is shared on purpose: the standard library's
 // code on standard and built-in types, and the project's own shared code.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/output_of.hpp"
 
 namespace {
 
@@ -37,33 +37,12 @@ std::vector<DayLibrary> dayLibraries() {
     return libraries;
 }
 
-// What `nm` prints for the arguments, the paths passed as they are.
+// What `nm` prints for the arguments.
 std::string nm(std::vector<std::string> args) {
     args.insert(args.begin(), "nm");
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execvp("nm", argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::string printed;
-    char buffer[65536];
-    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        printed.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nm " << args.back();
-    return printed;
+    const check::Output output = check::outputOf(args);
+    EXPECT_TRUE(output.succeeded) << "nm " << args.back();
+    return output.printed;
 }
 
 bool startsIdentifier(char c) {

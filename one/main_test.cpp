@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/printed_answers.hpp"
 namespace {
 
 // Each worked example of the problem: what the day's own functions give
@@ -41,11 +42,15 @@ const std::optional<std::string> acceptedAnswer = "Hello";
 const std::optional<std::string> acceptedFollowUp = "World!";
 
 TEST(Answers, AreTheAcceptedOnes) {
+    // The program prints them too, not only the day's own code.
+    const auto [printedAnswer, printedFollowUp] = check::printedAnswers("one");
     if (acceptedAnswer) {
         EXPECT_EQ(One{}.Answer(), *acceptedAnswer);
+        EXPECT_EQ(printedAnswer, *acceptedAnswer) << "tarnwick --one";
     }
     if (acceptedFollowUp) {
         EXPECT_EQ(One{}.FollowUp(), *acceptedFollowUp);
+        EXPECT_EQ(printedFollowUp, *acceptedFollowUp) << "tarnwick --one";
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sample_day/data_files.hpp"
+#include "tests/printed_answers.hpp"
 
 namespace {
 
@@ -51,11 +52,15 @@ TEST(Answers, AreTheAcceptedOnes) {
         GTEST_SKIP() << "no accepted answers yet: set acceptedAnswer and acceptedFollowUp in "
                         "sample_day/main_test.cpp";
     }
+    // The program prints them too, not only the day's own code.
+    const auto [printedAnswer, printedFollowUp] = check::printedAnswers("sample_day");
     if (acceptedAnswer) {
         EXPECT_EQ(Sample_day{}.Answer(), *acceptedAnswer);
+        EXPECT_EQ(printedAnswer, *acceptedAnswer) << "tarnwick --sample_day";
     }
     if (acceptedFollowUp) {
         EXPECT_EQ(Sample_day{}.FollowUp(), *acceptedFollowUp);
+        EXPECT_EQ(printedFollowUp, *acceptedFollowUp) << "tarnwick --sample_day";
     }
 }
 

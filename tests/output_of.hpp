@@ -17,6 +17,7 @@ struct Output {
 // it is: no shell reads them. Standard error is left as it is.
 inline Output outputOf(std::vector<std::string> args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int out[2];

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "day.hpp"
-#include "days.hpp"  // the day table, written by the build from days.txt
+#include "days.hpp"  // the day table, which the build writes from days.txt
 #include "io/standard_output.hpp"
 #include "text/quote.hpp"
 #include "text/split.hpp"
@@ -20,9 +20,9 @@ constexpr std::string_view offeredFlags = "[--one|--two|--three]";
 
 // The day of exactly this name, byte for byte, or none.
 const Day* dayNamed(std::string_view dayName) {
-    for (const auto& [name, day] : days::table) {
-        if (name == dayName) {
-            return &day;
+    for (const days::NamedDay& entry : days::table) {
+        if (entry.name == dayName) {
+            return &entry.day;
         }
     }
     return nullptr;

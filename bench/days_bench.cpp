@@ -20,7 +20,7 @@ void timeOperation(benchmark::State& state, const Day* day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& [name, day] : days::table) {
+    for (const auto& [name, day, answerFor, followUpFor] : days::table) {
         const std::string prefix(name);
         benchmark::RegisterBenchmark((prefix + "/Answer").c_str(), timeOperation<&Day::Answer>,
                                      &day);

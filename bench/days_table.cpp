@@ -73,7 +73,7 @@ int main() {
     std::printf("| day | answer | follow-up | answer time | follow-up time | day total |\n");
     std::printf("| --- | --- | --- | --: | --: | --: |\n");
     Seconds total{};
-    for (const auto& [name, day] : days::table) {
+    for (const auto& [name, day, answerFor, followUpFor] : days::table) {
         const Timed answer = timed(day, &Day::Answer);
         const Timed followUp = timed(day, &Day::FollowUp);
         total += answer.each + followUp.each;

@@ -16,16 +16,10 @@
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 
 # Names that a stem cannot take: the C++ keywords and alternative tokens,
-# and std, which the day's own code must still reach.
-set(tarnwick_reserved_stems
-  alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
-  char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
-  co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
-  extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
-  nullptr operator or or_eq private protected public register reinterpret_cast requires return
-  short signed sizeof static static_assert static_cast struct switch template this thread_local
-  throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
-  xor xor_eq std)
+# as tools/names/keywords.txt lists them, and std, which the day's own code
+# must still reach.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../tools/names/keywords.txt tarnwick_reserved_stems REGEX "^[^#]")
+list(APPEND tarnwick_reserved_stems std)
 
 # A text as a C string literal's contents.
 function(tarnwick_c_string out text)

@@ -1,12 +1,13 @@
 # Reads the list of days (days.txt) and, for each day, builds the day's
 # library from its folder, its tests and its place in the day table: the
-# header days.hpp, written into the build, which the driver, the end-to-end
-# tests and the timing benchmark take the days from.
+# source days.cpp, written into the build, which defines the table that
+# days.hpp declares for the driver, tools/solve and the benchmarks.
 #
 # After include(): TARNWICK_DAYS (the names, in list order), the target
-# tarnwick_days (the table, with every day's library behind it), and a
-# library day_NAME for each day and for the scaffold's sample day, which
-# the tests of each link.
+# tarnwick_days (the table, with every day's library behind it), a library
+# day_NAME for each day and for the scaffold's sample day, which the tests
+# of each link, and for each of them day_type_of_NAME and
+# day_headers_of_NAME: the Day type that binds it and what declares it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 
@@ -31,43 +32,54 @@ foreach(line IN LISTS day_lines)
 endforeach()
 
 # Whether each name can be a day is tools/check-day-name's to say, which
-# tools/new-day asks too. A name it accepted is not asked about again.
-set(unchecked_names ${TARNWICK_DAYS})
-if(unchecked_names AND TARNWICK_ACCEPTED_DAY_NAMES)
-  list(REMOVE_ITEM unchecked_names ${TARNWICK_ACCEPTED_DAY_NAMES})
-endif()
-if(unchecked_names)
+# tools/new-day asks too.
+if(TARNWICK_DAYS)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
-            bash ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${unchecked_names}
+    COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS}
     RESULT_VARIABLE refused
     ERROR_VARIABLE reason
     ERROR_STRIP_TRAILING_WHITESPACE)
   if(refused)
     message(FATAL_ERROR "days.txt: ${reason}")
   endif()
-  set(accepted ${TARNWICK_ACCEPTED_DAY_NAMES} ${unchecked_names})
-  set(TARNWICK_ACCEPTED_DAY_NAMES "${accepted}" CACHE INTERNAL "Day names that tools/check-day-name accepted")
 endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/tools/names/project.txt
+  ${TARNWICK_DAYS_ROOT}/tools/names/keywords.txt ${TARNWICK_DAYS_ROOT}/tools/names/standard.txt)
 
-# Each listed day has its folder, and its type is its name with a capital
-# first letter, declared in NAME/main.hpp; a folder with a main.hpp that
-# days.txt leaves out is told of.
+# How the day table holds a day, told by the day's main.hpp: a day that
+# declares a Day type of its own there, `class TYPE final : public Day`, is
+# that type; every other day is its two functions that work from a puzzle
+# text, NAME::answerFor and NAME::followUpFor, given NAME::input.
+function(tarnwick_bind_day name folder)
+  set(header ${folder}/${name}/main.hpp)
+  # Declaring a type, or removing it, is then seen at once.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  set(word "[A-Za-z_][A-Za-z0-9_]*")
+  set(declaration "^[ \t]*(class|struct)[ \t]+(${word})[ \t]+(final[ \t]+)?:[ \t]*(public[ \t]+)?(::)?Day([ \t{]|$)")
+  file(STRINGS ${header} declarations REGEX "${declaration}")
+  list(LENGTH declarations count)
+  if(count GREATER 1)
+    message(FATAL_ERROR "${name}/main.hpp declares ${count} Day types: a day is one, or none and its two functions")
+  endif()
+  if(count EQUAL 1)
+    string(REGEX MATCH "${declaration}" matched "${declarations}")
+    set(day_type_of_${name} ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(day_headers_of_${name} "#include \"${name}/main.hpp\"\n" PARENT_SCOPE)
+  else()
+    set(day_type_of_${name} "FromPuzzle<${name}::answerFor, ${name}::followUpFor, ${name}::input>" PARENT_SCOPE)
+    set(day_headers_of_${name} "#include \"${name}/main.hpp\"\n#include \"${name}/data_files.hpp\"\n" PARENT_SCOPE)
+    set(day_from_puzzle_${name} ON PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Each listed day has its folder; a folder with a main.hpp that days.txt
+# leaves out is told of.
 foreach(name IN LISTS TARNWICK_DAYS)
-  set(header ${TARNWICK_DAYS_ROOT}/${name}/main.hpp)
-  if(NOT EXISTS ${header})
+  if(NOT EXISTS ${TARNWICK_DAYS_ROOT}/${name}/main.hpp)
     message(FATAL_ERROR "days.txt line ${line_of_${name}}: day \"${name}\" has no ${name}/main.hpp: correct the line or remove it, or make ${name}/main.hpp")
   endif()
-  string(SUBSTRING ${name} 0 1 first)
-  string(SUBSTRING ${name} 1 -1 rest)
-  string(TOUPPER ${first} first)
-  set(type_of_${name} ${first}${rest})
-  # Renaming the type is then caught here too, in the file to fix.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(STRINGS ${header} declares REGEX "^[ \t]*(class|struct)[ \t]+${type_of_${name}}([ \t:{]|$)")
-  if(NOT declares)
-    message(FATAL_ERROR "${name}/main.hpp: no class ${type_of_${name}}: day ${name}'s type is its name with a capital first letter, `class ${type_of_${name}} final : public Day`")
-  endif()
+  tarnwick_bind_day(${name} ${TARNWICK_DAYS_ROOT})
 endforeach()
 file(GLOB day_headers CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/*/main.hpp)
 foreach(header IN LISTS day_headers)
@@ -78,44 +90,42 @@ foreach(header IN LISTS day_headers)
   endif()
 endforeach()
 
-# The day table: each day's type, held by a constant of its own.
+# The day table: a constant of each day's type, in the order of days.txt.
 set(day_includes "")
 set(day_entries "")
 foreach(name IN LISTS TARNWICK_DAYS)
-  string(APPEND day_includes "#include \"${name}/main.hpp\"\n")
-  string(APPEND day_entries "    {\"${name}\", solution<${type_of_${name}}>},\n")
+  string(APPEND day_includes "${day_headers_of_${name}}")
+  if(day_from_puzzle_${name})
+    set(functions "${name}::answerFor, ${name}::followUpFor")
+  else()
+    set(functions "nullptr, nullptr")
+  endif()
+  string(APPEND day_entries "    {\"${name}\", solution<${day_type_of_${name}}>, ${functions}},\n")
 endforeach()
 list(LENGTH TARNWICK_DAYS day_count)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/days.hpp @ONLY CONTENT [[
-// Generated by cmake/days.cmake from days.txt when the program is built.
+tarnwick_write_if_changed(${CMAKE_BINARY_DIR}/generated/table/days.cpp "// Generated by cmake/days.cmake from days.txt when the program is built.
 // Do not edit: add a day with tools/new-day, or a line in days.txt.
-#pragma once
-
 #include <array>
-#include <string_view>
 
-#include "day.hpp"
-@day_includes@
+#include \"days.hpp\"
+#include \"from_puzzle.hpp\"
+${day_includes}
 namespace days {
-
-struct NamedDay {
-    std::string_view name;
-    const Day& day;
-};
+namespace {
 
 // A day holds no state: one constant of each serves every call.
 template <typename Solution>
-inline constexpr Solution solution{};
+constexpr Solution solution{};
 
-// The day table, in the order of days.txt.
-inline constexpr std::array<NamedDay, @day_count@> table{{
-@day_entries@}};
+constexpr std::array<NamedDay, ${day_count}> entries{{
+${day_entries}}};
+
+}  // namespace
+
+constinit const std::span<const NamedDay> table{entries};
 
 }  // namespace days
-]])
-
-add_library(tarnwick_days INTERFACE)
-target_include_directories(tarnwick_days INTERFACE ${CMAKE_BINARY_DIR}/generated)
+")
 
 # One library a day, so that editing a day rebuilds that day and the links
 # only, and the day's tests call the day's own functions. `folder` is what
@@ -127,16 +137,19 @@ function(tarnwick_add_day_library name folder)
     message(FATAL_ERROR "day \"${name}\" has no source file in ${name}/")
   endif()
   add_library(day_${name} STATIC ${day_sources})
-  target_include_directories(day_${name} PUBLIC ${folder})
+  target_include_directories(day_${name} PUBLIC ${folder} ${TARNWICK_DAYS_ROOT})
   target_link_libraries(day_${name} PUBLIC tarnwick_layers)
   tarnwick_add_day_data(${name} ${folder})
 endfunction()
 
+add_library(tarnwick_days STATIC ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
+target_include_directories(tarnwick_days PUBLIC ${TARNWICK_DAYS_ROOT})
 foreach(name IN LISTS TARNWICK_DAYS)
   tarnwick_add_day_library(${name} ${TARNWICK_DAYS_ROOT})
-  target_link_libraries(tarnwick_days INTERFACE day_${name})
+  target_link_libraries(tarnwick_days PUBLIC day_${name})
 endforeach()
 
 # What tools/new-day copies a new day from: built and tested as a day is,
 # under a name that no day can take, so that it stays a working day.
+tarnwick_bind_day(sample_day ${TARNWICK_DAYS_ROOT}/tools)
 tarnwick_add_day_library(sample_day ${TARNWICK_DAYS_ROOT}/tools)

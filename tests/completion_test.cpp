@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/listed_days.hpp"
 #include "tests/output_of.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ Offers everyFlag() {
     const std::string_view offered = TARNWICK_OFFERED_FLAGS;  // "[--one|--two|--three]"
     std::set<std::string> flags;
     for (auto& flag : piecesOf(offered.substr(1, offered.size() - 2))) flags.insert(flag);
-    for (const auto& name : piecesOf(TARNWICK_DAY_NAMES)) flags.insert("--" + name);
+    for (const auto& day : check::listedDays) flags.insert("--" + std::string(day.name));
     return {flags.begin(), flags.end()};
 }
 

@@ -13,29 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/listed_days.hpp"
 #include "tests/output_of.hpp"
 
 namespace {
-
-struct DayLibrary {
-    std::string day;
-    std::string path;
-};
-
-// "one=/path/libday_one.a|two=..." as the build gives it.
-std::vector<DayLibrary> dayLibraries() {
-    std::vector<DayLibrary> libraries;
-    const std::string_view list = TARNWICK_DAY_LIBRARIES;
-    for (std::size_t from = 0; from < list.size();) {
-        const std::size_t end = std::min(list.find('|', from), list.size());
-        const std::string_view entry = list.substr(from, end - from);
-        const std::size_t equals = entry.find('=');
-        libraries.push_back(
-            {std::string(entry.substr(0, equals)), std::string(entry.substr(equals + 1))});
-        from = end + 1;
-    }
-    return libraries;
-}
 
 // What `nm` prints for the arguments.
 std::string nm(std::vector<std::string> args) {
@@ -143,9 +124,9 @@ std::set<std::string> definedNames(const std::string& library) {
 
 TEST(DaySymbols, NoTwoDaysDefineTheSameName) {
     std::map<std::string, std::vector<std::string>> daysDefining;
-    for (const auto& [day, library] : dayLibraries()) {
-        for (const auto& name : definedNames(library)) {
-            if (!isShared(name)) daysDefining[name].push_back(day);
+    for (const auto& [day, library] : check::listedDays) {
+        for (const auto& name : definedNames(std::string(library))) {
+            if (!isShared(name)) daysDefining[name].push_back(std::string(day));
         }
     }
     for (const auto& [name, days] : daysDefining) {

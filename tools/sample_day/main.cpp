@@ -1,11 +1,9 @@
 #include "sample_day/main.hpp"
 
-#include "sample_day/data_files.hpp"  // sample_day::input, sample_day::example, ...
-
 namespace sample_day {
 
-// Not solved yet: work the day's problem here, from the puzzle input that
-// the event gave, in sample_day/input.txt.
+// Not solved yet: work the day's problem here, from a puzzle text such as
+// the input the event gave, in sample_day/input.txt.
 
 std::string answerFor(std::string_view puzzle) {
     (void)puzzle;
@@ -18,11 +16,3 @@ std::string followUpFor(std::string_view puzzle) {
 }
 
 }  // namespace sample_day
-
-std::string Sample_day::Answer() const {
-    return sample_day::answerFor(sample_day::input);
-}
-
-std::string Sample_day::FollowUp() const {
-    return sample_day::followUpFor(sample_day::input);
-}

@@ -3,17 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "day.hpp"
-
-// Day sample_day's solution, as the day table knows it.
-class Sample_day final : public Day {
-public:
-    std::string Answer() const override;
-    std::string FollowUp() const override;
-};
-
-// The day's own code: its parsing, its helpers, its types. Each works from
-// a puzzle input, so that the tests can give it the worked examples.
+// Day sample_day's own code: its parsing, its helpers, its types, all in
+// its namespace. The program runs its two functions on the day's puzzle
+// input, sample_day/input.txt; its tests run them on the worked examples.
 namespace sample_day {
 
 std::string answerFor(std::string_view puzzle);

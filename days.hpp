@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "day.hpp"
+
+namespace days {
+
+// A day's own functions that work from a puzzle text, for running the day
+// on any input; a day with a Day type of its own has none.
+using FromPuzzleText = std::string (*)(std::string_view puzzle);
+
+struct NamedDay {
+    std::string_view name;
+    const Day& day;
+    FromPuzzleText answerFor = nullptr;
+    FromPuzzleText followUpFor = nullptr;
+};
+
+// The day table, in the order of days.txt: written by the build
+// (build/generated/table/days.cpp), with every day's library behind it.
+extern const std::span<const NamedDay> table;
+
+}  // namespace days

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a day's test file, NAME/main_test.cpp, gives the day tests: the
+// problem's worked examples and the answers the event accepted. Plain data:
+// the tests themselves are tests/day_tests.cpp, built once for every day.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "day.hpp"
+
+namespace check {
+
+// One worked example of the problem: what a part of the day gives for a
+// puzzle text (worked out in the test, so that one that throws fails its
+// row), and what the problem says it must give.
+struct Example {
+    using FromPuzzle = std::string (*)(std::string_view puzzle);
+    using WithoutPuzzle = std::string (*)();
+
+    Example(std::string what, FromPuzzle part, std::string_view puzzle, std::string expected)
+        : what(std::move(what)), fromPuzzle(part), puzzle(puzzle), expected(std::move(expected)) {}
+    // For a day that needs no puzzle text.
+    Example(std::string what, WithoutPuzzle part, std::string expected)
+        : what(std::move(what)), withoutPuzzle(part), expected(std::move(expected)) {}
+
+    std::string what;
+    FromPuzzle fromPuzzle = nullptr;
+    WithoutPuzzle withoutPuzzle = nullptr;
+    std::string puzzle;
+    std::string expected;
+};
+
+using Examples = std::vector<Example>;
+
+// An answer the event accepted, once it is known.
+using Accepted = std::optional<std::string>;
+
+// The day that one day's test program checks, as the build binds it.
+struct DayUnderTest {
+    std::string_view name;
+    const Day& day;
+    const Examples& examples;
+    const Accepted& acceptedAnswer;
+    const Accepted& acceptedFollowUp;
+    // Whether `tarnwick --NAME` prints this day: the sample day that new
+    // days are copied from is not one of the program's.
+    bool inProgram;
+};
+
+extern const DayUnderTest dayUnderTest;
+
+}  // namespace check

@@ -1,0 +1,102 @@
+// The tests of a day, built once and linked into each day's test program
+// with that day's worked examples and accepted answers, which the day's
+// NAME/main_test.cpp gives as data.
+//   cmake --build build && ./build/tests/day_NAME_tests
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "tests/day_checks.hpp"
+#include "tests/output_of.hpp"
+
+namespace {
+
+const check::DayUnderTest& tested = check::dayUnderTest;
+
+std::string testFile() {
+    return std::string(tested.name) + "/main_test.cpp";
+}
+
+std::string flag() {
+    return "--" + std::string(tested.name);
+}
+
+std::string given(const check::Example& example) {
+    return example.fromPuzzle != nullptr ? example.fromPuzzle(example.puzzle)
+                                         : example.withoutPuzzle();
+}
+
+TEST(Examples, GiveWhatTheProblemSays) {
+    if (tested.examples.empty()) {
+        GTEST_SKIP() << "no worked examples yet: add them to examples in " << testFile();
+    }
+    for (const auto& example : tested.examples) {
+        try {
+            EXPECT_EQ(given(example), example.expected) << example.what;
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << example.what << ": threw " << failure.what();
+        } catch (...) {
+            ADD_FAILURE() << example.what << ": threw an unknown exception";
+        }
+    }
+}
+
+// The answer and the follow-up answer that the built tarnwick prints: the
+// lines after its heading.
+std::pair<std::string, std::string> printedAnswers() {
+    const std::string printed = check::outputOf({TARNWICK_EXECUTABLE, flag()}).printed;
+    const std::size_t answerStart = printed.find('\n') + 1;
+    const std::size_t followUpStart = printed.find('\n', answerStart) + 1;
+    const std::size_t end = printed.find('\n', followUpStart);
+    if (answerStart == 0 || followUpStart == 0 || end == std::string::npos) return {};
+    return {printed.substr(answerStart, followUpStart - 1 - answerStart),
+            printed.substr(followUpStart, end - followUpStart)};
+}
+
+// So that no later change to the day loses them: the day's code and the
+// program that prints it are both held to them.
+TEST(Answers, AreTheAcceptedOnes) {
+    if (!tested.acceptedAnswer && !tested.acceptedFollowUp) {
+        GTEST_SKIP() << "no accepted answers yet: set acceptedAnswer and acceptedFollowUp in "
+                     << testFile();
+    }
+    const auto [printedAnswer, printedFollowUp] =
+        tested.inProgram ? printedAnswers() : std::pair<std::string, std::string>{};
+    if (tested.acceptedAnswer) {
+        EXPECT_EQ(tested.day.Answer(), *tested.acceptedAnswer);
+        if (tested.inProgram) {
+            EXPECT_EQ(printedAnswer, *tested.acceptedAnswer) << "tarnwick " << flag();
+        }
+    }
+    if (tested.acceptedFollowUp) {
+        EXPECT_EQ(tested.day.FollowUp(), *tested.acceptedFollowUp);
+        if (tested.inProgram) {
+            EXPECT_EQ(printedFollowUp, *tested.acceptedFollowUp) << "tarnwick " << flag();
+        }
+    }
+}
+
+// The program prints the heading and exactly what the day's code gives.
+TEST(Answers, AreWhatTheProgramPrints) {
+    if (!tested.inProgram) {
+        GTEST_SKIP() << tested.name << " is what tools/new-day copies, not one of the program's days";
+    }
+    const check::Output output = check::outputOf({TARNWICK_EXECUTABLE, flag()});
+    EXPECT_EQ(output.printed, "The solution for \"" + std::string(tested.name) + "\" is:\n" +
+                                  tested.day.Answer() + "\n" + tested.day.FollowUp() + "\n");
+    EXPECT_TRUE(output.succeeded) << "tarnwick " << flag();
+}
+
+// A day holds no state: asked again, in either order, it gives the same
+// answers. Each test runs in a process of its own, so this is the one
+// place where a day is asked twice.
+TEST(Answers, StayTheSameWhenAskedAgain) {
+    const std::string answer = tested.day.Answer();
+    const std::string followUp = tested.day.FollowUp();
+    EXPECT_EQ(tested.day.FollowUp(), followUp);
+    EXPECT_EQ(tested.day.Answer(), answer);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace check {
+
+// A day of days.txt, and the library its code is built into.
+struct ListedDay {
+    std::string_view name;
+    std::string_view library;
+};
+
+// The days in the order of days.txt, written by the build
+// (build/generated/tests/listed_days.cpp): the tests that cover every day
+// take them from here, so that adding a day recompiles none of them.
+extern const std::span<const ListedDay> listedDays;
+
+}  // namespace check

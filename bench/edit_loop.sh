@@ -2,8 +2,9 @@
 # The edit, build and test loop of a user with 25 days, in a throw-away
 # clone built as the README builds it: a build with nothing changed; one
 # line of one day changed, then the build, with every core and with 2
-# jobs, against compiling that file and linking tarnwick alone; and what
-# adding a day recompiles.
+# jobs, against compiling that file and linking tarnwick alone; adding a
+# day, then the build, with every core and with 2 jobs; and what each
+# recompiles.
 #
 # Usage: bench/edit_loop.sh [generator]   (Ninja, as the README builds)
 set -euo pipefail
@@ -53,5 +54,22 @@ echo "one line of one day changed, the README's build ($(nproc) jobs): $full s (
 echo "one line of one day changed, the README's build with 2 jobs: $two_jobs s ($(awk -v a="$two_jobs" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
 change_a_line
 echo "one line of one day changed rebuilds: $(cmake --build build 2>/dev/null | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
-tools/new-day twentysix >/dev/null
+echo "tools/new-day: $(for n in 1 2 3 4 5; do seconds tools/new-day "timed$n"; done | least) s"
+# The days just timed go again, before adding a day is timed.
+for n in 1 2 3 4 5; do rm -r "timed$n"; sed -i "/^timed$n\$/d" days.txt; done
+cmake --build build >/dev/null
+# Days added one at a time, each named PREFIX and a number.
+measure_adding() {
+  local prefix=$1
+  shift
+  for n in 1 2 3; do
+    tools/new-day "$prefix$n" >/dev/null
+    seconds "$@"
+  done | least
+}
+add_full=$(measure_adding added cmake --build build)
+add_two_jobs=$(measure_adding another cmake --build build -j 2)
+echo "a day added, the README's build ($(nproc) jobs): $add_full s ($(awk -v a="$add_full" -v b="$full" 'BEGIN { printf "%.2f", a / b }')x the one-line edit)"
+echo "a day added, the README's build with 2 jobs: $add_two_jobs s ($(awk -v a="$add_two_jobs" -v b="$two_jobs" 'BEGIN { printf "%.2f", a / b }')x the one-line edit with 2 jobs)"
+tools/new-day lastadded >/dev/null
 echo "adding a day rebuilds: $(cmake --build build 2>/dev/null | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"

@@ -142,7 +142,7 @@ function(tarnwick_add_day_library name folder)
   tarnwick_add_day_data(${name} ${folder})
 endfunction()
 
-add_library(tarnwick_days STATIC ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
+add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
 target_include_directories(tarnwick_days PUBLIC ${TARNWICK_DAYS_ROOT})
 foreach(name IN LISTS TARNWICK_DAYS)
   tarnwick_add_day_library(${name} ${TARNWICK_DAYS_ROOT})

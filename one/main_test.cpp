@@ -1,8 +1,8 @@
 // Day one's worked examples and the answers the event accepted, which the
 // day tests check:
 //   cmake --build build && ./build/tests/day_one_tests
-#include "one/day_tests.hpp"
 #include "one/main.hpp"
+#include "one/day_tests.hpp"
 
 namespace one {
 

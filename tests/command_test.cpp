@@ -189,7 +189,8 @@ bool printedFor(std::string_view name, const std::string& printed) {
     }
     const std::size_t answers = heading(name).size();
     return printed.starts_with(heading(name)) && printed.ends_with('\n') &&
-           std::count(printed.begin() + static_cast<std::ptrdiff_t>(answers), printed.end(), '\n') == 2;
+           std::count(printed.begin() + static_cast<std::ptrdiff_t>(answers), printed.end(),
+                      '\n') == 2;
 }
 
 struct Case {
@@ -239,7 +240,8 @@ TEST(Command, PrintsExactlyWhatEachInputCallsFor) {
     };
     for (const auto& c : cases) {
         const Finished finished = run({c.args});
-        const bool expected = *c.day != '\0' ? printedFor(c.day, finished.out) : finished.out == c.out;
+        const bool expected =
+            *c.day != '\0' ? printedFor(c.day, finished.out) : finished.out == c.out;
         EXPECT_TRUE(expected) << c.what << ": printed\n" << finished.out.substr(0, 400);
         EXPECT_EQ(finished.err, "") << c.what;
         EXPECT_TRUE(exitedWith(finished.status, 0)) << c.what;
@@ -266,7 +268,8 @@ TEST(Command, WritesEachLineInOneWrite) {
     for (const auto& [args, day] : runs) {
         const Finished finished = run({args, Stdout::Packets});
         EXPECT_TRUE(day != nullptr ? printedFor(day, finished.out) : finished.out == unreadable)
-            << args[1] << ": printed\n" << finished.out;
+            << args[1] << ": printed\n"
+            << finished.out;
         std::vector<std::string> lines;
         for (std::size_t from = 0; from < finished.out.size();) {
             const std::size_t end = finished.out.find('\n', from) + 1;

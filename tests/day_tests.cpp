@@ -81,7 +81,8 @@ TEST(Answers, AreTheAcceptedOnes) {
 // The program prints the heading and exactly what the day's code gives.
 TEST(Answers, AreWhatTheProgramPrints) {
     if (!tested.inProgram) {
-        GTEST_SKIP() << tested.name << " is what tools/new-day copies, not one of the program's days";
+        GTEST_SKIP() << tested.name
+                     << " is what tools/new-day copies, not one of the program's days";
     }
     const check::Output output = check::outputOf({TARNWICK_EXECUTABLE, flag()});
     EXPECT_EQ(output.printed, "The solution for \"" + std::string(tested.name) + "\" is:\n" +

@@ -1,9 +1,9 @@
 // Day sample_day's worked examples and the answers the event accepted,
 // which the day tests check:
 //   cmake --build build && ./build/tests/day_sample_day_tests
+#include "sample_day/main.hpp"
 #include "sample_day/data_files.hpp"  // sample_day::example, sample_day::example2, ...
 #include "sample_day/day_tests.hpp"
-#include "sample_day/main.hpp"
 
 namespace sample_day {
 

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "attempt.hpp"
 #include "day.hpp"
 #include "days.hpp"  // the day table, which the build writes from days.txt
+#include "io/standard_error.hpp"
 #include "io/standard_output.hpp"
 #include "text/quote.hpp"
 #include "text/split.hpp"
@@ -56,22 +58,42 @@ void help(io::StandardOutput& out, std::string_view programName) {
     out.writeLine("If there is no solution for the flagged day this text will be printed.");
 }
 
+// Prints the day's answer and its follow-up answer, each when it is
+// asked for. A part that fails is told of on standard error, and ends the
+// day: false.
+bool printSolution(io::StandardOutput& out, std::string_view dayName, const Day& day) {
+    writeLineNaming(out, "The solution for ", dayName, " is:");
+    struct Part {
+        std::string_view name;
+        std::string (Day::*operation)() const;
+    };
+    for (const Part& part : {Part{"answer", &Day::Answer}, Part{"follow-up", &Day::FollowUp}}) {
+        Attempt given = attempt([&] { return (day.*part.operation)(); });
+        if (!given.answered) {
+            io::writeErrorLine(failureLine("tarnwick", dayName, part.name, given.text));
+            return false;
+        }
+        out.writeLine(std::move(given.text));
+    }
+    return true;
+}
+
 // Decides from the arguments which of the four answers to print, and
-// prints it.
-void respond(std::span<char* const> args, io::StandardOutput& out) {
+// prints it: false where the day's code failed.
+bool respond(std::span<char* const> args, io::StandardOutput& out) {
     // A process may be started with no argument zero at all.
     const std::string_view programName = args.empty() ? "" : args[0];
 
     if (args.size() != 2) {
         help(out, programName);
-        return;
+        return true;
     }
 
     const auto flagParts = text::splitAll(args[1], "--");
     if (flagParts.size() != 2) {
         out.writeLine("Unable to read day from flag");
         help(out, programName);
-        return;
+        return true;
     }
 
     const std::string_view dayName = flagParts[1];
@@ -79,12 +101,10 @@ void respond(std::span<char* const> args, io::StandardOutput& out) {
     if (day == nullptr) {
         writeLineNaming(out, "", dayName, " does not have a solution.");
         help(out, programName);
-        return;
+        return true;
     }
 
-    writeLineNaming(out, "The solution for ", dayName, " is:");
-    out.writeLine(day->Answer());
-    out.writeLine(day->FollowUp());
+    return printSolution(out, dayName, *day);
 }
 
 }  // namespace
@@ -92,7 +112,9 @@ void respond(std::span<char* const> args, io::StandardOutput& out) {
 int main(int argc, char** argv) {
     const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
     io::StandardOutput out;
-    respond(args, out);
-    // Whatever was printed, output that never arrived decides the status.
-    return out.end();
+    const bool dayAnswered = respond(args, out);
+    // Whatever was printed, output that never arrived decides the status,
+    // and so does a day that failed.
+    const int status = out.end();
+    return dayAnswered ? status : 1;
 }

@@ -1,31 +1,56 @@
 // How long each day's answers take: NAME/Answer and NAME/FollowUp for every
-// day in the table, so that --benchmark_filter=NAME times one day.
+// day in the table, so that --benchmark_filter=NAME times one day. Each is
+// timed as tools/solve and tools/days-table time it, in one measurement of
+// its own batches of calls, so that the three agree. A day that fails is told of on standard error,
+// and the exit status is then 1.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "bench/timing.hpp"
 #include "days.hpp"
 
 namespace {
 
-template <std::string (Day::*operation)() const>
-void timeOperation(benchmark::State& state, const Day* day) {
+bool aDayFailed = false;
+
+using Operation = std::string (Day::*)() const;
+
+void timePart(benchmark::State& state, std::string_view day, std::string_view part,
+              Operation operation, const Day* solution) {
+    const auto call = [&] { return (solution->*operation)(); };
+    const timing::FirstCall first = timing::firstCall(call);
+    if (!first.given.answered) {
+        std::fputs(failureLine("days_bench", day, part, first.given.text).c_str(), stderr);
+        aDayFailed = true;
+        state.SkipWithError(first.given.text.c_str());
+        return;
+    }
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-        std::string answer = (day->*operation)();
-        benchmark::DoNotOptimize(answer.data());
-        benchmark::ClobberMemory();
+        state.SetIterationTime(timing::eachCall(call, first.took).count());
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& [name, day, answerFor, followUpFor] : days::table) {
-        const std::string prefix(name);
-        benchmark::RegisterBenchmark((prefix + "/Answer").c_str(), timeOperation<&Day::Answer>,
-                                     &day);
-        benchmark::RegisterBenchmark((prefix + "/FollowUp").c_str(), timeOperation<&Day::FollowUp>,
-                                     &day);
+    for (const days::NamedDay& entry : days::table) {
+        const std::string prefix(entry.name);
+        const std::string_view name = entry.name;
+        const Day* day = &entry.day;
+        benchmark::RegisterBenchmark(
+            (prefix + "/Answer").c_str(),
+            [=](benchmark::State& state) { timePart(state, name, "answer", &Day::Answer, day); })
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((prefix + "/FollowUp").c_str(),
+                                     [=](benchmark::State& state) {
+                                         timePart(state, name, "follow-up", &Day::FollowUp, day);
+                                     })
+            ->UseManualTime()
+            ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -33,5 +58,5 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return aDayFailed ? 1 : 0;
 }

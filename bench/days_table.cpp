@@ -1,54 +1,23 @@
 // Every day at a glance: its answer, its follow-up answer, how long each
-// takes and the day's total, and the total over all days, as a Markdown
-// table. tools/days-table prints it, or writes it into the README.
-#include <chrono>
+// takes and the day's total, the total over all days and which day is the
+// slowest, as a Markdown table. tools/days-table prints it, or writes it
+// into the README. A day that fails is told of on standard error, and the
+// table goes on with the other days; the exit status is then 1.
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "bench/timing.hpp"
 #include "days.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-
-struct Timed {
-    std::string answer;
-    Seconds each;  // per call
-};
-
-// A call's result and its time. Quick calls are repeated for a tenth of a
-// second, so that the clock's resolution does not show.
-Timed timed(const Day& day, std::string (Day::*operation)() const) {
-    const Clock::time_point start = Clock::now();
-    Timed result{(day.*operation)(), {}};
-    Seconds spent = Clock::now() - start;
-    long calls = 1;
-    while (spent < Seconds(0.1) && calls < 1'000'000) {
-        const Clock::time_point again = Clock::now();
-        const std::string answer = (day.*operation)();
-        spent += Clock::now() - again;
-        ++calls;
-    }
-    result.each = spent / calls;
-    return result;
-}
-
-// A time as a person reads it: 850 ns, 12.3 µs, 4.5 ms, 2.01 s.
-std::string readable(Seconds time) {
-    const double seconds = time.count();
-    char text[32];
-    if (seconds < 1e-6) {
-        std::snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
-    } else if (seconds < 1e-3) {
-        std::snprintf(text, sizeof text, "%.1f µs", seconds * 1e6);
-    } else if (seconds < 1) {
-        std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
-    } else {
-        std::snprintf(text, sizeof text, "%.2f s", seconds);
-    }
-    return text;
+// What a part of the day gives before it is solved, as tools/new-day
+// leaves it: such a part is not timed.
+bool isPlaceholder(std::string_view answer) {
+    return answer == "Not solved yet" || answer == "Follow-up not solved yet";
 }
 
 // An answer as a table cell: the bars and line breaks that would end the
@@ -67,21 +36,65 @@ std::string cell(std::string_view answer) {
     return shown;
 }
 
+struct Part {
+    std::string shown;  // the answer's cell
+    std::string time;   // the time's cell
+    timing::Seconds each{};
+    bool failed = false;
+};
+
+Part partOf(std::string_view day, std::string_view name, std::string (Day::*operation)() const,
+            const Day& solution) {
+    const auto call = [&] { return (solution.*operation)(); };
+    const timing::FirstCall first = timing::firstCall(call);
+    const Attempt& given = first.given;
+    if (!given.answered) {
+        std::fputs(failureLine("days_table", day, name, given.text).c_str(), stderr);
+        return {"failed: " + cell(given.text), "", {}, true};
+    }
+    if (isPlaceholder(given.text)) return {"not solved", "", {}, false};
+    const timing::Seconds each = timing::eachCall(call, first.took);
+    return {cell(given.text), timing::readable(each), each, false};
+}
+
 }  // namespace
 
 int main() {
+    struct Row {
+        std::string_view day;
+        Part answer;
+        Part followUp;
+    };
+    std::vector<Row> rows;
+    bool failed = false;
+    timing::Seconds total{};
+    std::string_view slowest;
+    timing::Seconds slowestTime{-1};
+    for (const days::NamedDay& entry : days::table) {
+        Row row{entry.name, partOf(entry.name, "answer", &Day::Answer, entry.day),
+                partOf(entry.name, "follow-up", &Day::FollowUp, entry.day)};
+        failed = failed || row.answer.failed || row.followUp.failed;
+        const timing::Seconds dayTotal = row.answer.each + row.followUp.each;
+        total += dayTotal;
+        const bool timed = !row.answer.time.empty() || !row.followUp.time.empty();
+        if (timed && dayTotal > slowestTime) {
+            slowest = entry.name;
+            slowestTime = dayTotal;
+        }
+        rows.push_back(std::move(row));
+    }
+
     std::printf("| day | answer | follow-up | answer time | follow-up time | day total |\n");
     std::printf("| --- | --- | --- | --: | --: | --: |\n");
-    Seconds total{};
-    for (const auto& [name, day, answerFor, followUpFor] : days::table) {
-        const Timed answer = timed(day, &Day::Answer);
-        const Timed followUp = timed(day, &Day::FollowUp);
-        total += answer.each + followUp.each;
-        std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(name.size()),
-                    name.data(), cell(answer.answer).c_str(), cell(followUp.answer).c_str(),
-                    readable(answer.each).c_str(), readable(followUp.each).c_str(),
-                    readable(answer.each + followUp.each).c_str());
+    for (const Row& row : rows) {
+        const timing::Seconds dayTotal = row.answer.each + row.followUp.each;
+        const bool timed = !row.answer.time.empty() || !row.followUp.time.empty();
+        std::string totalCell = timed ? timing::readable(dayTotal) : "";
+        if (timed && row.day == slowest) totalCell += " (slowest)";
+        std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(row.day.size()),
+                    row.day.data(), row.answer.shown.c_str(), row.followUp.shown.c_str(),
+                    row.answer.time.c_str(), row.followUp.time.c_str(), totalCell.c_str());
     }
-    std::printf("| all days | | | | | %s |\n", readable(total).c_str());
-    return 0;
+    std::printf("| all days | | | | | %s |\n", timing::readable(total).c_str());
+    return failed ? 1 : 0;
 }

@@ -1,10 +1,10 @@
 #include "io/standard_output.hpp"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "io/standard_error.hpp"
 #include "io/write_all.hpp"
 
 namespace io {
@@ -27,10 +27,7 @@ int StandardOutput::end() {
     }
     std::string report = "tarnwick: write error: ";
     report.append(std::strerror(firstFailure)).push_back('\n');
-    // Standard error may be gone too, even as a pipe without a reader; the
-    // exit status still tells.
-    signal(SIGPIPE, SIG_IGN);
-    (void)writeAllReportingBrokenPipe(STDERR_FILENO, report);
+    writeErrorLine(report);
     return 1;
 }
 

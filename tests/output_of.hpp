@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,36 +12,55 @@ namespace check {
 
 struct Output {
     std::string printed;     // standard output
+    std::string errors;      // standard error
     bool succeeded = false;  // exited with status 0
+    int status = -1;         // as waitpid gives it
 };
 
+namespace detail {
+
+inline std::string allOf(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t got = 0; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+}  // namespace detail
+
 // Runs the program args[0], found on the PATH, with `args`, each passed as
-// it is: no shell reads them. Standard error is left as it is.
+// it is: no shell reads them. Standard input is empty.
 inline Output outputOf(std::vector<std::string> args) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return {};
+    // Files, not pipes, so that neither can fill while the other is read.
+    char outName[] = "/tmp/tarnwick-out-XXXXXX";
+    char errName[] = "/tmp/tarnwick-err-XXXXXX";
+    const int out = mkstemp(outName);
+    const int err = mkstemp(errName);
+    if (out < 0 || err < 0) return {};
+    unlink(outName);
+    unlink(errName);
     const pid_t child = fork();
     if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
         execvp(argv[0], argv.data());
         _exit(127);
     }
-    close(out[1]);
     Output output;
-    char buffer[65536];
-    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        output.printed.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    output.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    waitpid(child, &output.status, 0);
+    output.printed = detail::allOf(out);
+    output.errors = detail::allOf(err);
+    close(out);
+    close(err);
+    output.succeeded = WIFEXITED(output.status) && WEXITSTATUS(output.status) == 0;
     return output;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+// How long a day's part takes, taken one way wherever a day is timed
+// (tools/solve, tools/days-table, days_bench), and shown as a person reads
+// it.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "attempt.hpp"
+
+namespace timing {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// How long the timing of one part may take, unless one call takes longer.
+constexpr Seconds budget{0.1};
+
+// A part's first call: its answer, or what it threw, and how long it took.
+struct FirstCall {
+    Attempt given;
+    Seconds took{};
+};
+
+template <typename Part>
+FirstCall firstCall(const Part& part) {
+    const Clock::time_point start = Clock::now();
+    Attempt given = attempt(part);
+    return {std::move(given), Clock::now() - start};
+}
+
+// How long one call of `part` takes, given how long its first call took.
+// Calls go in batches between two reads of the clock, each batch twice the
+// last until one takes a millisecond, so that the clock's own cost (tens of
+// nanoseconds) does not show, until the budget is spent. A part that took
+// the whole budget in its first call is not called again.
+template <typename Part>
+Seconds eachCall(const Part& part, Seconds first) {
+    Seconds spent = first;
+    long calls = 1;
+    // Where each answer's size goes, so that no call can be left out.
+    volatile std::size_t sink = 0;
+    (void)sink;
+    for (long batch = 1; spent < budget;) {
+        const Clock::time_point start = Clock::now();
+        for (long call = 0; call < batch; ++call) sink = part().size();
+        const Seconds took = Clock::now() - start;
+        spent += took;
+        calls += batch;
+        if (took < Seconds(1e-3)) batch *= 2;
+    }
+    return spent / static_cast<double>(calls);
+}
+
+// A time as a person reads it: 850 ns, 12.3 µs, 4.5 ms, 2.01 s.
+inline std::string readable(Seconds time) {
+    const double seconds = time.count();
+    char text[32];
+    if (seconds < 1e-6) {
+        std::snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
+    } else if (seconds < 1e-3) {
+        std::snprintf(text, sizeof text, "%.1f µs", seconds * 1e6);
+    } else if (seconds < 1) {
+        std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f s", seconds);
+    }
+    return text;
+}
+
+}  // namespace timing

@@ -1,0 +1,155 @@
+// Runs one day's own functions, the ones that work from a puzzle text, on
+// any input: each FILE in turn, standard input for -, or the day's built-in
+// input when no FILE is given; and prints, for each input, where it came
+// from and both answers with their times. tools/solve builds and runs it.
+//
+// Usage: solve NAME [FILE...]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bench/timing.hpp"
+#include "days.hpp"
+
+namespace {
+
+constexpr std::string_view usage = "usage: tools/solve NAME [FILE...]   (- for standard input)";
+
+const days::NamedDay* dayNamed(std::string_view name) {
+    for (const days::NamedDay& entry : days::table) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+std::string dayNames() {
+    std::string names;
+    for (const days::NamedDay& entry : days::table) {
+        names.append(names.empty() ? "" : ", ").append(entry.name);
+    }
+    return names;
+}
+
+struct Input {
+    std::string from;  // where it came from, as the user named it
+    std::string text;
+};
+
+// All the bytes of `fd`, or the errno of the read that failed.
+std::pair<std::string, int> readAll(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            return {std::move(bytes), 0};
+        } else if (errno != EINTR) {
+            return {std::move(bytes), errno};
+        }
+    }
+}
+
+// The bytes of `path`, or of standard input for "-"; none where they
+// cannot be read, told of on standard error.
+std::optional<Input> read(const std::string& path) {
+    const bool standardInput = path == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Input input{standardInput ? "standard input" : path, {}};
+    int failure = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        auto [text, readFailure] = readAll(fd);
+        input.text = std::move(text);
+        failure = readFailure;
+        if (!standardInput) ::close(fd);
+    }
+    if (failure != 0) {
+        std::cerr << "solve: cannot read " << input.from << ": " << std::strerror(failure) << '\n';
+        return std::nullopt;
+    }
+    return input;
+}
+
+// Runs one part and prints its line, its time and its answer, or tells
+// why it failed. False where it failed.
+template <typename Part>
+bool printPart(std::string_view day, std::string_view name, const Part& part) {
+    const timing::FirstCall first = timing::firstCall(part);
+    if (!first.given.answered) {
+        std::cout << "  " << name << ": failed" << std::endl;
+        std::cerr << failureLine("solve", day, name, first.given.text) << std::flush;
+        return false;
+    }
+    const std::string time = timing::readable(timing::eachCall(part, first.took));
+    std::cout << "  " << std::left << std::setw(11) << std::string(name) + ":" << std::right
+              << std::setw(9) << time << "  " << first.given.text << std::endl;
+    return true;
+}
+
+// Both parts of the day, on one input.
+template <typename Answer, typename FollowUp>
+bool printParts(std::string_view day, const Answer& answer, const FollowUp& followUp) {
+    const bool answered = printPart(day, "answer", answer);
+    return printPart(day, "follow-up", followUp) && answered;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << usage << '\n';
+        return 0;
+    }
+    if (args.empty()) {
+        std::cerr << usage << '\n';
+        return 1;
+    }
+    const days::NamedDay* day = dayNamed(args[0]);
+    if (day == nullptr) {
+        std::cerr << "solve: no day " << args[0] << ": the days are " << dayNames() << '\n';
+        return 1;
+    }
+    const std::string_view name = day->name;
+    const auto answer = [&] { return day->day.Answer(); };
+    const auto followUp = [&] { return day->day.FollowUp(); };
+
+    if (day->answerFor == nullptr) {
+        std::cout << "day " << name << " takes no puzzle input"
+                  << (args.size() > 1 ? ": the files given are not read" : "") << '\n';
+        return printParts(name, answer, followUp) ? 0 : 1;
+    }
+    if (args.size() == 1) {
+        std::cout << name << "/input.txt, built in\n";
+        return printParts(name, answer, followUp) ? 0 : 1;
+    }
+
+    // Every input is read before any is run: a file that cannot be read
+    // is told of at once, not after a long run.
+    std::vector<Input> inputs;
+    for (auto path = args.begin() + 1; path != args.end(); ++path) {
+        std::optional<Input> input = read(*path);
+        if (!input) return 1;
+        inputs.push_back(std::move(*input));
+    }
+    bool solved = true;
+    for (const Input& input : inputs) {
+        std::cout << input.from << '\n';
+        const std::string_view puzzle = input.text;
+        solved = printParts(
+                     name, [&] { return day->answerFor(puzzle); },
+                     [&] { return day->followUpFor(puzzle); }) &&
+                 solved;
+    }
+    return solved ? 0 : 1;
+}

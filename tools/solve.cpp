@@ -80,6 +80,14 @@ std::optional<Input> read(const std::string& path) {
     return input;
 }
 
+// `text` with spaces before it, to take `columns` on a terminal: each
+// UTF-8 character one column (µ takes two bytes).
+std::string rightAligned(const std::string& text, std::size_t columns) {
+    std::size_t shown = 0;
+    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return std::string(columns > shown ? columns - shown : 0, ' ') + text;
+}
+
 // Runs one part and prints its line, its time and its answer, or tells
 // why it failed. False where it failed.
 template <typename Part>
@@ -91,8 +99,8 @@ bool printPart(std::string_view day, std::string_view name, const Part& part) {
         return false;
     }
     const std::string time = timing::readable(timing::eachCall(part, first.took));
-    std::cout << "  " << std::left << std::setw(11) << std::string(name) + ":" << std::right
-              << std::setw(9) << time << "  " << first.given.text << std::endl;
+    std::cout << "  " << std::left << std::setw(11) << std::string(name) + ":"
+              << rightAligned(time, 9) << "  " << first.given.text << std::endl;
     return true;
 }
 

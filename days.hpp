@@ -23,4 +23,8 @@ struct NamedDay {
 // (build/generated/table/days.cpp), with every day's library behind it.
 extern const std::span<const NamedDay> table;
 
+// The days whose puzzle input is not in this build: the program has no
+// solution for them, but their code can run on any input.
+extern const std::span<const NamedDay> withoutInput;
+
 }  // namespace days

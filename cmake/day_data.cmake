@@ -1,17 +1,25 @@
 # A day's data files, NAME/*.txt (its puzzle input, its worked examples),
-# built into the program byte for byte. For each file the build writes
-# the constant NAME::STEM, a std::string_view of the file's bytes:
+# built into the program byte for byte, and those of the folder that
+# TARNWICK_INPUTS names, DIR/NAME/*.txt, as if they stood in NAME/. For
+# each file the build writes the constant NAME::STEM, a std::string_view of
+# the file's bytes:
 #
-#   NAME/data_files.hpp  declares the constants, each constant-initialized
-#                        from an array whose size is written as a number,
-#                        so that no code runs for them before main;
+#   NAME/data_files.hpp  declares the constants; it changes only when the
+#                        set of files does, which the next build notices;
 #   NAME/data_files.c    places the bytes with the assembler's .incbin, so
-#                        that even a large file costs no compile time.
+#                        that even a large file costs no compile time;
+#   NAME/data_sizes.cpp  defines each constant, constant-initialized from
+#                        the bytes and the file's size written as a number,
+#                        so that no code runs for them before main. A build
+#                        step writes it (cmake/day_data_sizes.cmake), so
+#                        that an edit of a file re-runs no cmake and
+#                        recompiles none of the day's code.
 #
-# Both are rewritten when the set of files or a file's contents change: the
-# build reruns cmake on its own. NAME::input and NAME::example are declared
-# whether or not their files exist; a day that uses one that is missing
-# fails to build with a message naming the file.
+# NAME::input is declared whether or not its file is there: a day without
+# it builds, empty, and a day that needs it has no solution in the program
+# (cmake/days.cmake). NAME::example is declared whether or not its file is
+# there: a day that uses it when it is missing fails to build, naming the
+# file.
 
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 
@@ -36,17 +44,22 @@ function(tarnwick_write_if_changed file content)
   file(REMOVE ${file}.new)
 endfunction()
 
-# Adds day `name`'s data files, from `folder`/`name`/, to its library.
-function(tarnwick_add_day_data name folder)
+# Finds day `name`'s data files, in `folder`/`name`/ and, for a day of
+# days.txt, in the inputs folder. Sets day_data_files_NAME to their paths,
+# sorted by name, and day_has_input_NAME where one is input.txt.
+function(tarnwick_find_day_data name folder)
   file(GLOB files CONFIGURE_DEPENDS ${folder}/${name}/*.txt)
-  list(SORT files)
-  # Editing a file changes its size, which the header states.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
-
-  set(declarations "")
-  set(constants "")
-  set(placements "")
-  set(stems "")
+  if(TARNWICK_INPUTS_DIR AND NOT folder STREQUAL "${TARNWICK_DAYS_ROOT}/tools")
+    file(GLOB elsewhere CONFIGURE_DEPENDS ${TARNWICK_INPUTS_DIR}/${name}/*.txt)
+    foreach(file IN LISTS elsewhere)
+      get_filename_component(file_name ${file} NAME)
+      if(EXISTS ${folder}/${name}/${file_name})
+        message(FATAL_ERROR "${name}/${file_name} is both ${folder}/${name}/${file_name} and ${file}: keep one of them")
+      endif()
+    endforeach()
+    list(APPEND files ${elsewhere})
+  endif()
+  set(by_name "")
   foreach(file IN LISTS files)
     get_filename_component(stem ${file} NAME_WE)
     get_filename_component(file_name ${file} NAME)
@@ -56,16 +69,33 @@ function(tarnwick_add_day_data name folder)
     if(stem IN_LIST tarnwick_reserved_stems)
       message(FATAL_ERROR "${name}/${file_name}: \"${stem}\" is a C++ keyword or std, so the file cannot be ${name}::${stem}: rename it")
     endif()
-    list(APPEND stems ${stem})
-    file(SIZE ${file} size)
-    math(EXPR stored "${size} + 1")
-    set(symbol tarnwick_day_${name}_${stem})
-    string(APPEND declarations "extern \"C\" const char ${symbol}[${stored}];\n")
-    set(note "")
-    if(size EQUAL 0)
-      set(note "  // NOLINT(bugprone-string-constructor): the file is empty")
+    list(APPEND by_name "${stem}|${file}")
+  endforeach()
+  list(SORT by_name)
+  set(sorted "")
+  foreach(entry IN LISTS by_name)
+    string(REGEX REPLACE "^[^|]*\\|" "" file "${entry}")
+    list(APPEND sorted ${file})
+    if(entry MATCHES "^input\\|")
+      set(day_has_input_${name} ON PARENT_SCOPE)
     endif()
-    string(APPEND constants "// ${name}/${file_name}, ${size} bytes.\ninline constinit const std::string_view ${stem}{${symbol}, ${size}};${note}\n")
+  endforeach()
+  set(day_data_files_${name} "${sorted}" PARENT_SCOPE)
+endfunction()
+
+# Adds day `name`'s data files, as tarnwick_find_day_data found them, to
+# its library.
+function(tarnwick_add_day_data name)
+  set(files ${day_data_files_${name}})
+  set(out ${TARNWICK_DATA_DIR}/${name})
+  set(declarations "")
+  set(placements "")
+  set(stems "")
+  foreach(file IN LISTS files)
+    get_filename_component(stem ${file} NAME_WE)
+    list(APPEND stems ${stem})
+    set(symbol tarnwick_day_${name}_${stem})
+    string(APPEND declarations "// ${name}/${stem}.txt\nextern const std::string_view ${stem};\n")
     tarnwick_c_string(incbin_path "${file}")  # for the assembler's string
     tarnwick_c_string(incbin_path "${incbin_path}")  # inside the C string
     string(APPEND placements
@@ -79,37 +109,54 @@ function(tarnwick_add_day_data name folder)
   endforeach()
 
   set(missing "")
-  foreach(stem input example)
-    if(NOT stem IN_LIST stems)
-      string(APPEND missing "// ${name}/${stem}.txt is not there: using ${name}::${stem} fails to build.\nnamespace tarnwick_missing_data::${name} {\nstruct ${stem}_txt {};\n}  // namespace tarnwick_missing_data::${name}\nnamespace ${name} {\n[[deprecated(\"${name}/${stem}.txt is not there: add the file, for ${name}::${stem} holds its bytes\")]]\ninline constexpr tarnwick_missing_data::${name}::${stem}_txt ${stem}{};\n}  // namespace ${name}\n")
-    endif()
-  endforeach()
+  if(NOT input IN_LIST stems)
+    string(APPEND declarations "// ${name}/input.txt, not in this build: empty.\nextern const std::string_view input;\n")
+  endif()
+  if(NOT example IN_LIST stems)
+    string(APPEND missing "// ${name}/example.txt is not there: using ${name}::example fails to build.\nnamespace tarnwick_missing_data::${name} {\nstruct example_txt {};\n}  // namespace tarnwick_missing_data::${name}\nnamespace ${name} {\n[[deprecated(\"${name}/example.txt is not there: add the file, for ${name}::example holds its bytes\")]]\ninline constexpr tarnwick_missing_data::${name}::example_txt example{};\n}  // namespace ${name}\n")
+  endif()
 
-  set(out ${TARNWICK_DATA_DIR}/${name})
-  tarnwick_write_if_changed(${out}/data_files.hpp "// Generated by cmake/day_data.cmake from the .txt files in ${name}/.
+  tarnwick_write_if_changed(${out}/data_files.hpp "// Generated by cmake/day_data.cmake from the .txt files of day ${name}.
 // Do not edit: edit those files, or add or remove one.
 #pragma once
 
 #include <string_view>
 
-// The bytes of each file, with a NUL after them, placed by data_files.c.
-${declarations}
+// Each constant is the bytes of its file, as the program holds them.
 namespace ${name} {
 
-${constants}
+${declarations}
 }  // namespace ${name}
 
 ${missing}")
-  tarnwick_write_if_changed(${out}/data_files.c "/* Generated by cmake/day_data.cmake from the .txt files in ${name}/.
+  tarnwick_write_if_changed(${out}/data_files.c "/* Generated by cmake/day_data.cmake from the .txt files of day ${name}.
    Do not edit: edit those files, or add or remove one. */
 __asm__(
 ${placements}    \".section .note.GNU-stack,\\\"\\\",@progbits\\n\"
     \".previous\\n\");
 ")
-  target_sources(day_${name} PRIVATE ${out}/data_files.c)
+  # The sizes are the files' own, read when the day is built: a build step
+  # writes them, and rewrites the file only where one changed.
+  set(list_file ${out}/data_files.list)
+  list(JOIN files "\n" file_lines)
+  if(files)
+    string(APPEND file_lines "\n")
+  endif()
+  tarnwick_write_if_changed(${list_file} "${file_lines}")
+  set(sizes ${out}/data_sizes.cpp)
+  add_custom_command(
+    OUTPUT ${out}/data_sizes.stamp
+    BYPRODUCTS ${sizes}
+    COMMAND ${CMAKE_COMMAND} -DDAY=${name} -DLIST=${list_file} -DOUTPUT=${sizes}
+            -P ${TARNWICK_DAYS_ROOT}/cmake/day_data_sizes.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${out}/data_sizes.stamp
+    DEPENDS ${files} ${list_file} ${TARNWICK_DAYS_ROOT}/cmake/day_data_sizes.cmake
+    COMMENT "Sizing the data files of day ${name}"
+    VERBATIM)
+  target_sources(day_${name} PRIVATE ${out}/data_files.c ${sizes} ${out}/data_sizes.stamp)
   # The object holds the files' bytes: it is remade when one changes.
   set_source_files_properties(${out}/data_files.c PROPERTIES OBJECT_DEPENDS "${files}")
   target_include_directories(day_${name} PUBLIC ${TARNWICK_DATA_DIR})
-  # Using a missing file is an error that names the file.
+  # Using a missing example is an error that names the file.
   target_compile_options(day_${name} PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Werror=deprecated-declarations>)
 endfunction()

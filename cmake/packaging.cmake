@@ -5,10 +5,10 @@
 
 include(GNUInstallDirs)
 
-# The completion offers every day with a solution and the flags of the
-# usage text, each once.
+# The completion offers every day with a solution in this build and the
+# flags of the usage text, each once.
 set(completion_flags ${TARNWICK_OFFERED_FLAGS})
-foreach(name IN LISTS TARNWICK_DAYS)
+foreach(name IN LISTS TARNWICK_DAYS_WITH_SOLUTION)
   list(APPEND completion_flags --${name})
 endforeach()
 list(REMOVE_DUPLICATES completion_flags)

@@ -167,9 +167,9 @@ std::string noSolution(const std::string& quotedName) {
 
 const std::string unreadable = "Unable to read day from flag\n" + usage("tarnwick");
 
-bool isListedDay(std::string_view name) {
+bool hasSolution(std::string_view name) {
     for (const auto& day : check::listedDays) {
-        if (day.name == name) return true;
+        if (day.name == name) return day.hasSolution;
     }
     return false;
 }
@@ -182,7 +182,7 @@ std::string heading(std::string_view name) {
 // for: the day's heading and two answer lines once it is a day (the day's
 // own tests hold the answers to its code), the no-solution line until then.
 bool printedFor(std::string_view name, const std::string& printed) {
-    if (!isListedDay(name)) {
+    if (!hasSolution(name)) {
         std::string quotedName = "\"";
         quotedName.append(name).append("\"");
         return printed == noSolution(quotedName);

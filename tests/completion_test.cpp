@@ -52,12 +52,15 @@ std::vector<std::string> piecesOf(std::string_view text) {
     return pieces;
 }
 
-// The flags of the usage text, and of every day with a solution, once each.
+// The flags of the usage text, and of every day with a solution in this
+// build, once each.
 Offers everyFlag() {
     const std::string_view offered = TARNWICK_OFFERED_FLAGS;  // "[--one|--two|--three]"
     std::set<std::string> flags;
     for (auto& flag : piecesOf(offered.substr(1, offered.size() - 2))) flags.insert(flag);
-    for (const auto& day : check::listedDays) flags.insert("--" + std::string(day.name));
+    for (const auto& day : check::listedDays) {
+        if (day.hasSolution) flags.insert("--" + std::string(day.name));
+    }
     return {flags.begin(), flags.end()};
 }
 

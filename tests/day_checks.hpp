@@ -46,9 +46,12 @@ struct DayUnderTest {
     const Examples& examples;
     const Accepted& acceptedAnswer;
     const Accepted& acceptedFollowUp;
-    // Whether `tarnwick --NAME` prints this day: the sample day that new
-    // days are copied from is not one of the program's.
-    bool inProgram;
+    // Whether the day is one of the program's: the sample day that new
+    // days are copied from is not.
+    bool listed;
+    // "NAME/input.txt" where the day needs its puzzle input and it is not
+    // in this build, so that the program has no solution for the day.
+    std::string_view missingInput;
 };
 
 extern const DayUnderTest dayUnderTest;

@@ -58,6 +58,11 @@ TEST(FailingDay, IsToldOfByTheProgram) {
         const check::Output output = check::outputOf(c.args);
         expectRun(c, output.printed, output);
     }
+    // A day whose input is not in the build has no solution in it.
+    const check::Output absent = check::outputOf({TARNWICK_WITH_STAND_INS, "--absent"});
+    EXPECT_TRUE(absent.printed.starts_with("\"absent\" does not have a solution.\nTo execute"))
+        << absent.printed;
+    EXPECT_TRUE(absent.succeeded);
 }
 
 // What tools/solve prints, its times left out: "  answer: 12".
@@ -108,9 +113,14 @@ TEST_F(Solve, RunsADayOnEachInput) {
          "late/input.txt, built in\n  answer: early\n  follow-up: failed\n",
          "solve: day late, follow-up: unknown exception\n",
          1},
+        {{SOLVE_WITH_STAND_INS, "absent", three}, three + "\n  answer: 3\n  follow-up: 6\n", "", 0},
+        {{SOLVE_WITH_STAND_INS, "absent"},
+         "",
+         "solve: absent/input.txt is not in this build: give the day a FILE\n",
+         1},
         {{SOLVE_WITH_STAND_INS, "nope"},
          "",
-         "solve: no day nope: the days are lines, rope, late, knot, none\n",
+         "solve: no day nope: the days are lines, rope, late, knot, none, absent\n",
          1},
         {{SOLVE_WITH_STAND_INS, "lines", three, absent},
          "",

@@ -124,7 +124,7 @@ std::set<std::string> definedNames(const std::string& library) {
 
 TEST(DaySymbols, NoTwoDaysDefineTheSameName) {
     std::map<std::string, std::vector<std::string>> daysDefining;
-    for (const auto& [day, library] : check::listedDays) {
+    for (const auto& [day, library, hasSolution] : check::listedDays) {
         for (const auto& name : definedNames(std::string(library))) {
             if (!isShared(name)) daysDefining[name].push_back(std::string(day));
         }

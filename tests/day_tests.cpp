@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/day_checks.hpp"
 #include "tests/output_of.hpp"
@@ -62,42 +63,65 @@ TEST(Answers, AreTheAcceptedOnes) {
         GTEST_SKIP() << "no accepted answers yet: set acceptedAnswer and acceptedFollowUp in "
                      << testFile();
     }
+    if (!tested.missingInput.empty()) {
+        GTEST_SKIP() << tested.missingInput << " is not in this clone";
+    }
     const auto [printedAnswer, printedFollowUp] =
-        tested.inProgram ? printedAnswers() : std::pair<std::string, std::string>{};
+        tested.listed ? printedAnswers() : std::pair<std::string, std::string>{};
     if (tested.acceptedAnswer) {
         EXPECT_EQ(tested.day.Answer(), *tested.acceptedAnswer);
-        if (tested.inProgram) {
+        if (tested.listed) {
             EXPECT_EQ(printedAnswer, *tested.acceptedAnswer) << "tarnwick " << flag();
         }
     }
     if (tested.acceptedFollowUp) {
         EXPECT_EQ(tested.day.FollowUp(), *tested.acceptedFollowUp);
-        if (tested.inProgram) {
+        if (tested.listed) {
             EXPECT_EQ(printedFollowUp, *tested.acceptedFollowUp) << "tarnwick " << flag();
         }
     }
 }
 
-// The program prints the heading and exactly what the day's code gives.
+// The program prints the heading and exactly what the day's code gives;
+// without the day's input it has no solution for it, and says so.
 TEST(Answers, AreWhatTheProgramPrints) {
-    if (!tested.inProgram) {
+    if (!tested.listed) {
         GTEST_SKIP() << tested.name
                      << " is what tools/new-day copies, not one of the program's days";
     }
     const check::Output output = check::outputOf({TARNWICK_EXECUTABLE, flag()});
-    EXPECT_EQ(output.printed, "The solution for \"" + std::string(tested.name) + "\" is:\n" +
-                                  tested.day.Answer() + "\n" + tested.day.FollowUp() + "\n");
+    std::string quoted = "\"";
+    quoted.append(tested.name).append("\"");
+    if (!tested.missingInput.empty()) {
+        EXPECT_TRUE(output.printed.starts_with(quoted + " does not have a solution.\n"))
+            << "tarnwick " << flag() << " printed\n"
+            << output.printed;
+    } else {
+        EXPECT_EQ(output.printed, "The solution for " + quoted + " is:\n" + tested.day.Answer() +
+                                      "\n" + tested.day.FollowUp() + "\n");
+    }
     EXPECT_TRUE(output.succeeded) << "tarnwick " << flag();
 }
 
 // A day holds no state: asked again, in either order, it gives the same
-// answers. Each test runs in a process of its own, so this is the one
-// place where a day is asked twice.
+// answers; without its input, its examples do. Each test runs in a process
+// of its own, so this is the one place where a day is asked twice.
 TEST(Answers, StayTheSameWhenAskedAgain) {
-    const std::string answer = tested.day.Answer();
-    const std::string followUp = tested.day.FollowUp();
-    EXPECT_EQ(tested.day.FollowUp(), followUp);
-    EXPECT_EQ(tested.day.Answer(), answer);
+    if (tested.missingInput.empty()) {
+        const std::string answer = tested.day.Answer();
+        const std::string followUp = tested.day.FollowUp();
+        EXPECT_EQ(tested.day.FollowUp(), followUp);
+        EXPECT_EQ(tested.day.Answer(), answer);
+        return;
+    }
+    if (tested.examples.empty()) {
+        GTEST_SKIP() << tested.missingInput << " is not in this clone, and there are no examples";
+    }
+    std::vector<std::string> first;
+    for (const auto& example : tested.examples) first.push_back(given(example));
+    for (std::size_t row = tested.examples.size(); row-- > 0;) {
+        EXPECT_EQ(given(tested.examples[row]), first[row]) << tested.examples[row].what;
+    }
 }
 
 }  // namespace

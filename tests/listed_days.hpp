@@ -5,10 +5,13 @@
 
 namespace check {
 
-// A day of days.txt, and the library its code is built into.
+// A day of days.txt, the library its code is built into, and whether the
+// program has its solution: a day whose puzzle input is not in this build
+// has none.
 struct ListedDay {
     std::string_view name;
     std::string_view library;
+    bool hasSolution;
 };
 
 // The days in the order of days.txt, written by the build

@@ -56,6 +56,12 @@ constexpr std::array<days::NamedDay, 5> entries{{
     {"none", solution<WithoutInput>, nullptr, nullptr},
 }};
 
+// A day whose puzzle input is not in the build.
+constexpr std::array<days::NamedDay, 1> entriesWithoutInput{{
+    {"absent", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount},
+}};
+
 }  // namespace
 
 constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::withoutInput{entriesWithoutInput};

@@ -12,6 +12,7 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +25,8 @@ namespace {
 
 constexpr std::string_view usage = "usage: tools/solve NAME [FILE...]   (- for standard input)";
 
-const days::NamedDay* dayNamed(std::string_view name) {
-    for (const days::NamedDay& entry : days::table) {
+const days::NamedDay* dayIn(std::span<const days::NamedDay> days, std::string_view name) {
+    for (const days::NamedDay& entry : days) {
         if (entry.name == name) return &entry;
     }
     return nullptr;
@@ -33,8 +34,10 @@ const days::NamedDay* dayNamed(std::string_view name) {
 
 std::string dayNames() {
     std::string names;
-    for (const days::NamedDay& entry : days::table) {
-        names.append(names.empty() ? "" : ", ").append(entry.name);
+    for (const auto list : {days::table, days::withoutInput}) {
+        for (const days::NamedDay& entry : list) {
+            names.append(names.empty() ? "" : ", ").append(entry.name);
+        }
     }
     return names;
 }
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
         std::cerr << usage << '\n';
         return 1;
     }
-    const days::NamedDay* day = dayNamed(args[0]);
+    const days::NamedDay* withoutInput = dayIn(days::withoutInput, args[0]);
+    const days::NamedDay* day = withoutInput ? withoutInput : dayIn(days::table, args[0]);
     if (day == nullptr) {
         std::cerr << "solve: no day " << args[0] << ": the days are " << dayNames() << '\n';
         return 1;
@@ -136,6 +140,10 @@ int main(int argc, char** argv) {
         std::cout << "day " << name << " takes no puzzle input"
                   << (args.size() > 1 ? ": the files given are not read" : "") << '\n';
         return printParts(name, answer, followUp) ? 0 : 1;
+    }
+    if (args.size() == 1 && withoutInput != nullptr) {
+        std::cerr << "solve: " << name << "/input.txt is not in this build: give the day a FILE\n";
+        return 1;
     }
     if (args.size() == 1) {
         std::cout << name << "/input.txt, built in\n";

@@ -6,7 +6,13 @@
 # Usage: cmake -DDAY=NAME -DLIST=FILE -DOUTPUT=FILE -P day_data_sizes.cmake
 #   LIST: the day's data files, one path a line
 
-file(STRINGS ${LIST} files)
+# Read whole, not by file(STRINGS), which splits at bytes beyond ASCII.
+file(READ ${LIST} listed)
+string(REGEX REPLACE "\n$" "" listed "${listed}")
+set(files "")
+if(NOT listed STREQUAL "")
+  string(REPLACE "\n" ";" files "${listed}")
+endif()
 set(has_input OFF)
 set(definitions "")
 foreach(file IN LISTS files)

@@ -170,6 +170,29 @@ constinit const std::span<const NamedDay> withoutInput{entriesWithoutInput};
 }  // namespace days
 ")
 
+# Code that days share: every .cpp of shared/ in one library that every day
+# links, and so the day tests and the benchmarks; a header of shared/ is
+# found as "shared/NAME.hpp". A file added or removed is picked up by the
+# next build.
+file(GLOB shared_sources CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/shared/*.cpp)
+if(shared_sources)
+  add_library(tarnwick_shared STATIC ${shared_sources})
+  target_include_directories(tarnwick_shared PUBLIC ${TARNWICK_DAYS_ROOT})
+else()
+  add_library(tarnwick_shared INTERFACE)
+  target_include_directories(tarnwick_shared INTERFACE ${TARNWICK_DAYS_ROOT})
+endif()
+
+# What a day's NAME/day.cmake may say, a line for each library of Debian's
+# that the day uses, which the day, its tests and the program then link:
+#   tarnwick_day_uses(Eigen3 Eigen3::Eigen)
+#   tarnwick_day_uses(absl absl::flat_hash_map)
+# PACKAGE is what find_package finds, TARGET... what it gives to link.
+function(tarnwick_day_uses package)
+  find_package(${package} REQUIRED)
+  target_link_libraries(day_${TARNWICK_DAY} PUBLIC ${ARGN})
+endfunction()
+
 # One library a day, so that editing a day rebuilds that day and the links
 # only, and the day's tests call the day's own functions. `folder` is what
 # the day's `#include "NAME/..."` lines are found in.
@@ -181,8 +204,14 @@ function(tarnwick_add_day_library name folder)
   endif()
   add_library(day_${name} STATIC ${day_sources})
   target_include_directories(day_${name} PUBLIC ${folder} ${TARNWICK_DAYS_ROOT})
-  target_link_libraries(day_${name} PUBLIC tarnwick_layers)
+  target_link_libraries(day_${name} PUBLIC tarnwick_layers tarnwick_shared)
   tarnwick_add_day_data(${name})
+  # Globbed, so that a day.cmake that is added is read by the next build.
+  file(GLOB uses CONFIGURE_DEPENDS ${folder}/${name}/day.cmake)
+  if(uses)
+    set(TARNWICK_DAY ${name})
+    include(${uses})
+  endif()
 endfunction()
 
 add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/table/days.cpp)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <functional>
+
+namespace shared {
+
+// A place on a grid: x the column, y the row, from the top left.
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr bool operator==(Point a, Point b) = default;
+    // Row by row, then column by column: the order of reading.
+    friend constexpr std::strong_ordering operator<=>(Point a, Point b) {
+        if (const auto rows = a.y <=> b.y; rows != 0) return rows;
+        return a.x <=> b.x;
+    }
+};
+
+// The four steps to a side, clockwise from up, and the eight with the
+// diagonals, clockwise from up.
+inline constexpr std::array<Point, 4> fourDirections{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+inline constexpr std::array<Point, 8> eightDirections{
+    {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+
+}  // namespace shared
+
+template <>
+struct std::hash<shared::Point> {
+    std::size_t operator()(shared::Point point) const noexcept {
+        const auto x = static_cast<std::size_t>(static_cast<unsigned>(point.x));
+        const auto y = static_cast<std::size_t>(static_cast<unsigned>(point.y));
+        return (x * 0x9E3779B97F4A7C15ULL) ^ (y + 0x632BE59BD9B4E019ULL + (x << 6) + (x >> 2));
+    }
+};

@@ -17,8 +17,7 @@ struct Point {
     friend constexpr bool operator==(Point a, Point b) = default;
     // Row by row, then column by column: the order of reading.
     friend constexpr std::strong_ordering operator<=>(Point a, Point b) {
-        if (const auto rows = a.y <=> b.y; rows != 0) return rows;
-        return a.x <=> b.x;
+        return a.y != b.y ? a.y <=> b.y : a.x <=> b.x;
     }
 };
 

@@ -72,9 +72,11 @@ echo "one line of one day changed, the README's build with 2 jobs: $two_jobs s (
 echo "one day's input edited, the same size, the README's build: $same_size s ($(awk -v a="$same_size" -v b="$full" 'BEGIN { printf "%.2f", a / b }')x the one-line edit)"
 echo "one day's input edited, a new size, the README's build: $new_size s ($(awk -v a="$new_size" -v b="$same_size" 'BEGIN { printf "%.2f", a / b }')x the same size)"
 keep_the_size
-echo "an input edited, the same size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Sizing|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
+cmake --build build >/dev/null
+keep_the_size
+echo "an input edited, the same size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Writing the data files|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
 change_the_size
-echo "an input edited, a new size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Sizing|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
+echo "an input edited, a new size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Writing the data files|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
 change_a_line
 echo "one line of one day changed rebuilds: $(cmake --build build 2>/dev/null | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
 echo "tools/new-day: $(for n in 1 2 3 4 5; do seconds tools/new-day "timed$n"; done | least) s"

@@ -87,7 +87,7 @@ cmake --build build >/dev/null
 measure_adding() {
   local prefix=$1
   shift
-  for n in 1 2 3; do
+  for n in 1 2 3 4 5; do
     tools/new-day "$prefix$n" >/dev/null
     seconds "$@"
   done | least

@@ -215,6 +215,9 @@ function(tarnwick_add_day_library name folder)
 endfunction()
 
 add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
+# The table is constants, which optimising gains nothing: compiled without,
+# it costs a day that is added less time, and the program nothing.
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/table/days.cpp PROPERTIES COMPILE_OPTIONS -O0)
 target_include_directories(tarnwick_days PUBLIC ${TARNWICK_DAYS_ROOT})
 foreach(name IN LISTS TARNWICK_DAYS)
   tarnwick_add_day_library(${name} ${TARNWICK_DAYS_ROOT})

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/listed_days.hpp"
+#include "tests/output_of.hpp"
 #include "tests/signals.hpp"
 
 namespace {
@@ -49,16 +50,6 @@ void drain(int fd, std::string& into, std::vector<std::string>* reads, bool& ope
     } else {
         open = false;
     }
-}
-
-std::string readFile(int fd) {
-    std::string bytes;
-    char buffer[4096];
-    lseek(fd, 0, SEEK_SET);
-    for (ssize_t got = 0; (got = read(fd, buffer, sizeof buffer)) > 0;) {
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
 }
 
 // In the child, between fork and exec: only async-signal-safe calls.
@@ -129,7 +120,7 @@ Finished run(const Started& how) {
     if (errRead) close(err[0]);
     waitpid(child, &finished.status, 0);
     if (file >= 0) {
-        finished.out = readFile(file);
+        finished.out = check::contentsOf(file);
         close(file);
     }
     return finished;

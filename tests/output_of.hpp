@@ -17,9 +17,8 @@ struct Output {
     int status = -1;         // as waitpid gives it
 };
 
-namespace detail {
-
-inline std::string allOf(int fd) {
+// All that the file open as `fd` holds, from its start.
+inline std::string contentsOf(int fd) {
     std::string bytes;
     char buffer[65536];
     lseek(fd, 0, SEEK_SET);
@@ -28,8 +27,6 @@ inline std::string allOf(int fd) {
     }
     return bytes;
 }
-
-}  // namespace detail
 
 // Runs the program args[0], found on the PATH, with `args`, each passed as
 // it is: no shell reads them. Standard input is empty.
@@ -56,8 +53,8 @@ inline Output outputOf(std::vector<std::string> args) {
     }
     Output output;
     waitpid(child, &output.status, 0);
-    output.printed = detail::allOf(out);
-    output.errors = detail::allOf(err);
+    output.printed = contentsOf(out);
+    output.errors = contentsOf(err);
     close(out);
     close(err);
     output.succeeded = WIFEXITED(output.status) && WEXITSTATUS(output.status) == 0;

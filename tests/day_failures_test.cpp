@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -65,10 +65,25 @@ TEST(FailingDay, IsToldOfByTheProgram) {
     EXPECT_TRUE(absent.succeeded);
 }
 
-// What tools/solve prints, its times left out: "  answer: 12".
+// What tools/solve prints, its times left out: "  answer: 12" for
+// "  answer:     1.2 µs  12".
 std::string withoutTimes(const std::string& printed) {
-    static const std::regex time(R"(^(  [a-z-]+:) +[0-9.]+ (ns|µs|ms|s)  )", std::regex::multiline);
-    return std::regex_replace(printed, time, "$1 ");
+    std::string kept;
+    for (std::size_t from = 0; from < printed.size();) {
+        const std::size_t end = std::min(printed.find('\n', from), printed.size());
+        std::string line = printed.substr(from, end - from);
+        from = end + 1;
+        const std::size_t colon = line.find(':');
+        if (line.starts_with("  ") && colon != std::string::npos) {
+            const std::size_t time = line.find_first_not_of(' ', colon + 1);
+            const std::size_t answer = line.find("  ", time);
+            if (time != std::string::npos && answer != std::string::npos) {
+                line = line.substr(0, colon + 1) + " " + line.substr(answer + 2);
+            }
+        }
+        kept += line + "\n";
+    }
+    return kept;
 }
 
 class Solve : public testing::Test {

@@ -64,6 +64,8 @@ int main() {
         std::string_view day;
         Part answer;
         Part followUp;
+        timing::Seconds total{};
+        bool timed = false;
     };
     std::vector<Row> rows;
     bool failed = false;
@@ -74,12 +76,12 @@ int main() {
         Row row{entry.name, partOf(entry.name, "answer", &Day::Answer, entry.day),
                 partOf(entry.name, "follow-up", &Day::FollowUp, entry.day)};
         failed = failed || row.answer.failed || row.followUp.failed;
-        const timing::Seconds dayTotal = row.answer.each + row.followUp.each;
-        total += dayTotal;
-        const bool timed = !row.answer.time.empty() || !row.followUp.time.empty();
-        if (timed && dayTotal > slowestTime) {
+        row.total = row.answer.each + row.followUp.each;
+        row.timed = !row.answer.time.empty() || !row.followUp.time.empty();
+        total += row.total;
+        if (row.timed && row.total > slowestTime) {
             slowest = entry.name;
-            slowestTime = dayTotal;
+            slowestTime = row.total;
         }
         rows.push_back(std::move(row));
     }
@@ -87,10 +89,8 @@ int main() {
     std::printf("| day | answer | follow-up | answer time | follow-up time | day total |\n");
     std::printf("| --- | --- | --- | --: | --: | --: |\n");
     for (const Row& row : rows) {
-        const timing::Seconds dayTotal = row.answer.each + row.followUp.each;
-        const bool timed = !row.answer.time.empty() || !row.followUp.time.empty();
-        std::string totalCell = timed ? timing::readable(dayTotal) : "";
-        if (timed && row.day == slowest) totalCell += " (slowest)";
+        std::string totalCell = row.timed ? timing::readable(row.total) : "";
+        if (row.timed && row.day == slowest) totalCell += " (slowest)";
         std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(row.day.size()),
                     row.day.data(), row.answer.shown.c_str(), row.followUp.shown.c_str(),
                     row.answer.time.c_str(), row.followUp.time.c_str(), totalCell.c_str());

@@ -11,9 +11,9 @@ namespace {
 
 // The reason that the rule gives for refusing `name`, or "" where it takes it.
 std::string refusal(const std::string& name) {
-    const check::Output output = check::outputOf(
-        {"bash", "-c", "\"$0\" \"$1\" 2>&1", TARNWICK_SOURCE_DIR "/tools/check-day-name", name});
-    return output.succeeded ? "" : output.printed;
+    const check::Output output =
+        check::outputOf({"bash", TARNWICK_SOURCE_DIR "/tools/check-day-name", name});
+    return output.succeeded ? "" : output.errors;
 }
 
 TEST(DayNames, FollowTheRule) {

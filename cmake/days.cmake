@@ -203,6 +203,8 @@ function(tarnwick_add_day_library name folder)
     message(FATAL_ERROR "day \"${name}\" has no source file in ${name}/")
   endif()
   add_library(day_${name} STATIC ${day_sources})
+  # The day's own files, for the check that compiles them again.
+  set_target_properties(day_${name} PROPERTIES TARNWICK_DAY_SOURCES "${day_sources}")
   target_include_directories(day_${name} PUBLIC ${folder} ${TARNWICK_DAYS_ROOT})
   target_link_libraries(day_${name} PUBLIC tarnwick_layers tarnwick_shared)
   tarnwick_add_day_data(${name})

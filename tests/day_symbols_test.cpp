@@ -1,170 +1,174 @@
-// Two days must not define the same symbol: the linker would keep one of
-// them, and a day would run another day's code or read its data. Reads
-// what each day's library defines (nm) and looks for a name that two
-// define, leaving out what is shared on purpose: the standard library's
-// code on standard and built-in types, and the project's own shared code.
+// Two days must not define the same name: the linker would keep one of
+// them, and a day would run another day's code or read its data. Each day
+// is compiled once more for this, unoptimised and with debug information,
+// and what each defines is read from its objects (nm, readelf): a symbol
+// is a day's own where a day's folder writes it, or where it is made from
+// a type that a day's folder declares; all else is shared code.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-#include <set>
+#include <fstream>
+#include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "tests/listed_days.hpp"
-#include "tests/output_of.hpp"
+#include "tests/clashes.hpp"
+#include "tests/object_symbols.hpp"
 
 namespace {
 
-// What `nm` prints for the arguments.
-std::string nm(std::vector<std::string> args) {
-    args.insert(args.begin(), "nm");
-    const check::Output output = check::outputOf(args);
-    EXPECT_TRUE(output.succeeded) << "nm " << args.back();
-    return output.printed;
-}
+using check::DeclaredName;
 
-bool startsIdentifier(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-bool inIdentifier(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-// Whether a demangled name belongs to what days share on purpose: every
-// name in it that is not qualified by another (std in std::vector<int>,
-// Cell in std::vector<Cell>) is a built-in type, or a namespace or type of
-// the standard library or of the project's code outside the days.
-bool isShared(std::string name) {
-    static const std::set<std::string, std::less<>> sharedNames = {
-        // the standard library and the compiler's support for it
-        "std",
-        // the project's code outside the day folders
-        "shared", "Day", "text", "io", "days",
-        // built-in types and the words of operators
-        "void", "bool", "char", "signed", "unsigned", "short", "int", "long", "float", "double",
-        "wchar_t", "char8_t", "char16_t", "char32_t", "__int128", "const", "volatile", "decltype",
-        "nullptr_t", "operator", "new", "delete", "true", "false"};
-    static const std::string_view specialPrefixes[] = {"vtable for ",
-                                                       "typeinfo for ",
-                                                       "typeinfo name for ",
-                                                       "VTT for ",
-                                                       "construction vtable for ",
-                                                       "guard variable for ",
-                                                       "non-virtual thunk to ",
-                                                       "virtual thunk to ",
-                                                       "covariant return thunk to ",
-                                                       "TLS init function for ",
-                                                       "TLS wrapper function for ",
-                                                       "transaction clone for ",
-                                                       "DW.ref."};
-    for (bool stripped = true; stripped;) {
-        stripped = false;
-        for (const std::string_view prefix : specialPrefixes) {
-            if (name.starts_with(prefix)) {
-                name.erase(0, prefix.size());
-                stripped = true;
-            }
+// What the build compiled for the check of `example` ("" for the
+// program's own days), read from the list that the build writes: each
+// line an example, a day, its folder and its objects, tab-separated.
+std::vector<check::DayDefinitions> compiledDays(const std::string& example) {
+    std::vector<check::DayDefinitions> days;
+    std::ifstream list(TARNWICK_DAY_OBJECTS);
+    EXPECT_TRUE(list) << TARNWICK_DAY_OBJECTS;
+    for (std::string line; std::getline(list, line);) {
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            fields.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
         }
-    }
-    // Words that the demangler writes and no code does.
-    for (const std::string_view words :
-         {"(anonymous namespace)", "{lambda", "{unnamed type", "[abi:"}) {
-        for (std::size_t at = name.find(words); at != std::string::npos; at = name.find(words)) {
-            const std::size_t close = name.find(']', at);
-            name.erase(
-                at, words == "[abi:" && close != std::string::npos ? close - at + 1 : words.size());
+        if (fields.size() < 3 || fields[0] != example) continue;
+        check::DayDefinitions day{fields[1], fields[2], {}, {}};
+        for (std::size_t object = 3; object < fields.size(); ++object) {
+            const auto symbols = check::definedSymbols(fields[object]);
+            const auto names = check::declaredNames(fields[object]);
+            day.symbols.insert(day.symbols.end(), symbols.begin(), symbols.end());
+            day.names.insert(day.names.end(), names.begin(), names.end());
         }
+        days.push_back(std::move(day));
     }
-    for (std::size_t at = 0; at < name.size();) {
-        if (std::isdigit(static_cast<unsigned char>(name[at])) != 0) {
-            while (at < name.size() && inIdentifier(name[at])) ++at;  // 42, 1ul
-            continue;
-        }
-        if (!startsIdentifier(name[at])) {
-            ++at;
-            continue;
-        }
-        const std::size_t start = at;
-        while (at < name.size() && inIdentifier(name[at])) ++at;
-        const std::string_view before = std::string_view(name).substr(0, start);
-        const bool qualified = before.ends_with("::") || before.ends_with("::~");
-        const std::string_view word = std::string_view(name).substr(start, at - start);
-        // Names that begin with __, or _ and a capital, are the compiler's
-        // and the standard library's own.
-        const bool reserved =
-            word.starts_with("__") || (word.size() > 1 && word[0] == '_' &&
-                                       std::isupper(static_cast<unsigned char>(word[1])) != 0);
-        if (!qualified && !reserved && !sharedNames.contains(word)) return false;
-    }
-    return true;
-}
-
-// The names that a library defines where another library can see them:
-// global and weak symbols, not the local ones.
-std::set<std::string> definedNames(const std::string& library) {
-    std::set<std::string> names;
-    const std::string printed = nm({"-C", "--defined-only", library});
-    for (std::size_t from = 0; from < printed.size();) {
-        const std::size_t end = std::min(printed.find('\n', from), printed.size());
-        const std::string_view line = std::string_view(printed).substr(from, end - from);
-        from = end + 1;
-        // "0000000000000000 W Cell::get()"
-        const std::size_t space = line.find(' ');
-        if (space == std::string_view::npos || space + 3 > line.size()) continue;
-        const char type = line[space + 1];
-        const bool visible = std::isupper(static_cast<unsigned char>(type)) != 0 || type == 'u' ||
-                             type == 'v' || type == 'w';
-        if (visible) names.emplace(line.substr(space + 3));
-    }
-    return names;
+    return days;
 }
 
 TEST(DaySymbols, NoTwoDaysDefineTheSameName) {
-    std::map<std::string, std::vector<std::string>> daysDefining;
-    for (const auto& [day, library, hasSolution] : check::listedDays) {
-        for (const auto& name : definedNames(std::string(library))) {
-            if (!isShared(name)) daysDefining[name].push_back(std::string(day));
-        }
-    }
-    for (const auto& [name, days] : daysDefining) {
-        if (days.size() < 2) continue;
-        std::string which;
-        for (const auto& day : days) which += (which.empty() ? "" : " and ") + day;
-        ADD_FAILURE() << "days " << which << " both define " << name
-                      << ": the program would keep one of them for both. Put each day's own code "
-                         "in its namespace, and code that days share in namespace shared.";
+    const std::vector<check::DayDefinitions> days = compiledDays("");
+    ASSERT_FALSE(days.empty()) << "no day was compiled for the check";
+    for (const check::Clash& clash : check::clashesAmong(days)) {
+        ADD_FAILURE() << check::describe(clash);
     }
 }
 
-// The test above is only as good as its judgement of what is shared.
-TEST(DaySymbols, TellsSharedCodeFromADaysOwn) {
-    const std::pair<const char*, bool> cases[] = {
-        {"std::vector<int, std::allocator<int> >::_M_realloc_insert(int const&)", true},
-        {"std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > "
-         "std::operator+<char>(char const*, std::__cxx11::basic_string<char> const&)",
-         true},
-        {"std::map<std::__cxx11::basic_string[abi:cxx11], long>::find(long const&)", true},
-        {"guard variable for shared::table", true},
-        {"vtable for Day", true},
-        {"DW.ref.__gxx_personality_v0", true},
-        {"std::map<std::__cxx11::basic_string<char>, std::vector<int> >::~map()", true},
-        {"void std::vector<shared::Point, std::allocator<shared::Point> >::emplace_back<>()", true},
-        {"Cell::neighbours() const", false},
-        {"std::vector<Cell, std::allocator<Cell> >::~vector()", false},
-        {"Cell::~Cell()", false},
-        {"input", false},
-        {"guard variable for input", false},
-        {"typeinfo name for Reader", false},
-        {"std::vector<std::pair<int, Cell>, std::allocator<std::pair<int, Cell> > >::size() const",
-         false},
-        {"two::parse(std::basic_string_view<char, std::char_traits<char> >)", false},
-        {"three::solve()::{lambda(int)#1}::operator()(int) const", false},
+// The check on days written to clash, or not to, in clash_examples/.
+TEST(DaySymbols, FindsTheClashesOfItsExamples) {
+    const std::pair<const char*, std::vector<std::string>> examples[] = {
+        // Own types in the days' namespaces, the standard library and
+        // shared code used freely: nothing.
+        {"clean", {}},
+        // Eigen instantiated on built-in types by two days: its code.
+        {"library", {}},
+        // A global type whose inline order the program's build inlines.
+        {"point", {"Point"}},
+        // A global type with nothing of its own but the vector made of it.
+        {"cell", {"Cell"}},
+        // The standard hash of a pair, specialised by both days.
+        {"hash", {"std::hash<std::pair<int, int> >"}},
+        // A variable of namespace shared written in the days' folders.
+        {"shared_variable", {"shared::limit"}},
+        // A global constant, which clang leaves no file for.
+        {"input", {"input"}},
     };
-    for (const auto& [name, shared] : cases) {
-        EXPECT_EQ(isShared(name), shared) << name;
+    for (const auto& [example, expected] : examples) {
+        const std::vector<check::DayDefinitions> days = compiledDays(example);
+        if (days.empty()) {
+            std::cout << "not compiled here, its library missing: " << example << "\n";
+            continue;
+        }
+        std::vector<std::string> found;
+        for (const check::Clash& clash : check::clashesAmong(days)) {
+            found.push_back(clash.name);
+            EXPECT_EQ(clash.definers.size(), 2u) << example << ": " << check::describe(clash);
+            for (const check::Clash::Definer& definer : clash.definers) {
+                EXPECT_TRUE(definer.where.starts_with(definer.day + "/main.cpp:"))
+                    << example << ": " << check::describe(clash);
+            }
+        }
+        EXPECT_EQ(found, expected) << example;
+    }
+}
+
+TEST(DaySymbols, SaysInOneLineWhereEachDayDefinesTheName) {
+    const auto clashes = check::clashesAmong(compiledDays("point"));
+    ASSERT_EQ(clashes.size(), 1u);
+    const std::string line = check::describe(clashes.front());
+    EXPECT_TRUE(line.starts_with(
+        "days left and right both define Point: in left/main.cpp:5 and right/main.cpp:5, "))
+        << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+// The judgement of what is a day's own, and under what name.
+TEST(DaySymbols, TellsADaysOwnFromSharedCode) {
+    using Kind = DeclaredName::Kind;
+    const std::vector<DeclaredName> ownNames = {
+        {"Cell", Kind::type, "a/main.cpp", 3},
+        {"Point", Kind::type, "a/main.cpp", 4},
+        {"std::hash<std::pair<int, int> >", Kind::type, "a/main.cpp", 9},
+        {"input", Kind::variable, "a/main.cpp", 12},
+        {"declval", Kind::function, "a/main.cpp", 14},
+        {"a::solve", Kind::function, "a/main.cpp", 20},
+    };
+    struct Case {
+        const char* symbol;
+        bool writtenInADay;
+        const char* own;  // nullptr: shared code
+    };
+    const Case cases[] = {
+        // The standard library's code, and shared code, on what is not a day's.
+        {"std::vector<int, std::allocator<int> >::_M_realloc_insert(int const&)", false, nullptr},
+        {"void std::vector<shared::Point, std::allocator<shared::Point> >::emplace_back<>()", false,
+         nullptr},
+        {"std::vector<two::Cell, std::allocator<two::Cell> >::~vector()", false, nullptr},
+        {"guard variable for shared::table", false, nullptr},
+        {"vtable for Day", false, nullptr},
+        {"DW.ref.__gxx_personality_v0", false, nullptr},
+        // Words of the demangler's, and of the standard library's, that
+        // name nothing of a day's.
+        {"decltype (::new ((void*)(0)) char((declval<char const&>)())) "
+         "std::construct_at<char, char const&>(char*, char const&)",
+         false, nullptr},
+        {"absl::container_internal::raw_hash_set<absl::container_internal::FlatHashSetPolicy<int>, "
+         "absl::hash_internal::Hash<int>, std::equal_to<int>, std::allocator<int> >::resize(unsigned "
+         "long)",
+         false, nullptr},
+        // Made from a day's type, whatever file holds the code.
+        {"std::vector<Cell, std::allocator<Cell> >::~vector()", false, "Cell"},
+        {"std::vector<std::pair<int, Cell>, std::allocator<std::pair<int, Cell> > >::size() const",
+         false, "Cell"},
+        {"Cell::~Cell()", true, "Cell"},
+        {"typeinfo name for Point", false, "Point"},
+        {"operator<(Point const&, Point const&)", true, "Point"},
+        {"std::less<Point>::operator()(Point const&, Point const&) const", false, "Point"},
+        {"std::unordered_set<std::pair<int, int>, std::hash<std::pair<int, int> >, "
+         "std::equal_to<std::pair<int, int> > >::size() const",
+         false, "std::hash<std::pair<int, int> >"},
+        // The day's variables and functions.
+        {"input", false, "input"},
+        {"guard variable for input", false, "input"},
+        {"a::solve()", true, "a::solve"},
+        {"a::solve()::{lambda(int)#1}::operator()(int) const", true, "a::solve"},
+        // Written in a day's folder, with no name of the day's in it.
+        {"shared::limit", true, "shared::limit"},
+        {"std::hash<std::pair<long, long> >::operator()(std::pair<long, long> const&) const", true,
+         "std::hash<std::pair<long, long> >::operator()(std::pair<long, long> const&) const"},
+        // Longer names, and names in another namespace, that hold a day's name.
+        {"Cells::size() const", false, nullptr},
+        {"std::vector<CellGrid, std::allocator<CellGrid> >::~vector()", false, nullptr},
+        {"inputs", false, nullptr},
+    };
+    for (const Case& each : cases) {
+        const std::optional<std::string> own =
+            check::ownName(each.symbol, each.writtenInADay, ownNames);
+        if (each.own == nullptr) {
+            EXPECT_EQ(own, std::nullopt) << each.symbol;
+        } else {
+            EXPECT_EQ(own, std::optional<std::string>(each.own)) << each.symbol;
+        }
     }
 }
 

@@ -1,0 +1,10 @@
+// A constant outside the day's namespace, in both days.
+#include <string_view>
+
+inline const std::string_view input = "right";
+
+namespace right {
+
+const std::string_view* inputAddress() { return &input; }
+
+}  // namespace right

@@ -49,8 +49,8 @@ std::size_t mentionOf(std::string_view name, std::string_view symbol) {
          at = symbol.find(name, at + 1)) {
         const bool startsWord = at == 0 || (!inIdentifier(symbol[at - 1]) && symbol[at - 1] != ':');
         const std::size_t end = at + name.size();
-        const bool endsWord = end == symbol.size() || !inIdentifier(symbol[end]) ||
-                              !inIdentifier(name.back());
+        const bool endsWord =
+            end == symbol.size() || !inIdentifier(symbol[end]) || !inIdentifier(name.back());
         if (startsWord && endsWord) return at;
     }
     return std::string_view::npos;
@@ -102,9 +102,8 @@ std::vector<Clash> clashesAmong(std::span<const DayDefinitions> days) {
         const auto [known, added] = inADay.try_emplace(file, false);
         if (added) {
             const std::string path = canonical(file);
-            known->second = std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
-                return path.starts_with(f);
-            });
+            known->second = std::any_of(folders.begin(), folders.end(),
+                                        [&](const std::string& f) { return path.starts_with(f); });
         }
         return known->second;
     };
@@ -146,8 +145,9 @@ std::vector<Clash> clashesAmong(std::span<const DayDefinitions> days) {
     std::map<std::string, std::set<std::size_t>> daysOf;
     for (const auto& [symbol, definers] : definitions) {
         if (definers.size() < 2) continue;
-        const auto owned = std::find_if(definers.begin(), definers.end(),
-                                        [](const Definition& each) { return each.own.has_value(); });
+        const auto owned =
+            std::find_if(definers.begin(), definers.end(),
+                         [](const Definition& each) { return each.own.has_value(); });
         if (owned == definers.end()) continue;
         Clash& clash = clashes[*owned->own];
         clash.name = *owned->own;

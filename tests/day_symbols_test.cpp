@@ -133,7 +133,8 @@ TEST(DaySymbols, TellsADaysOwnFromSharedCode) {
          "std::construct_at<char, char const&>(char*, char const&)",
          false, nullptr},
         {"absl::container_internal::raw_hash_set<absl::container_internal::FlatHashSetPolicy<int>, "
-         "absl::hash_internal::Hash<int>, std::equal_to<int>, std::allocator<int> >::resize(unsigned "
+         "absl::hash_internal::Hash<int>, std::equal_to<int>, std::allocator<int> "
+         ">::resize(unsigned "
          "long)",
          false, nullptr},
         // Made from a day's type, whatever file holds the code.

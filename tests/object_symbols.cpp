@@ -63,7 +63,8 @@ std::pair<std::string_view, std::string_view> attribute(std::string_view line) {
     std::string_view name = line.substr(0, colon);
     name = name.substr(0, name.find(' '));
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
     return {name, withoutPlace(value)};
 }
 
@@ -188,8 +189,8 @@ std::vector<DeclaredName> declaredNames(const std::string& path) {
         scopes.resize(std::min(scopes.size(), entry.depth));
         while (scopes.size() < entry.depth) scopes.emplace_back();
         const bool isNamespace = entry.tag == "DW_TAG_namespace";
-        scopes.push_back(
-            {isNamespace && entry.name.empty() ? "(anonymous namespace)" : entry.name, isNamespace});
+        scopes.push_back({isNamespace && entry.name.empty() ? "(anonymous namespace)" : entry.name,
+                          isNamespace});
     };
     forEachLine(printedBy({"readelf", "--debug-dump=info", path}), [&](std::string_view line) {
         // " <1><2d>: Abbrev Number: 5 (DW_TAG_namespace)"

@@ -25,7 +25,8 @@ struct Point {
 std::string solve(std::string_view text) {
     std::vector<std::string> words;
     for (const std::string_view line : shared::lines(text)) words.emplace_back(line);
-    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.size() < b.size(); });
     std::set<Point> points{{1, 2}, {7, 4}};
     std::map<std::string, std::vector<int>> seen;
     std::unordered_map<int, std::string> names{{7, "x"}};

@@ -5,6 +5,8 @@ inline const std::string_view input = "left";
 
 namespace left {
 
-const std::string_view* inputAddress() { return &input; }
+const std::string_view* inputAddress() {
+    return &input;
+}
 
 }  // namespace left

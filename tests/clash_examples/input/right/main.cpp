@@ -5,6 +5,8 @@ inline const std::string_view input = "right";
 
 namespace right {
 
-const std::string_view* inputAddress() { return &input; }
+const std::string_view* inputAddress() {
+    return &input;
+}
 
 }  // namespace right

@@ -6,6 +6,8 @@ inline int limit = 10;
 
 namespace left {
 
-int* limit() { return &shared::limit; }
+int* limit() {
+    return &shared::limit;
+}
 
 }  // namespace left

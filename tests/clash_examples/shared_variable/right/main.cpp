@@ -6,6 +6,8 @@ inline int limit = 20;
 
 namespace right {
 
-int* limit() { return &shared::limit; }
+int* limit() {
+    return &shared::limit;
+}
 
 }  // namespace right

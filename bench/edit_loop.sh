@@ -18,7 +18,7 @@ cd "$scratch/tarnwick"
 names=(two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
   sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour twentyfive)
 for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
-echo "days: $(grep -cv '^#' days.txt), cores: $(nproc), generator: $generator"
+echo "days: $(tools/listed-days | grep -c .), cores: $(nproc), generator: $generator"
 cmake -B build -G "$generator" >/dev/null
 cmake --build build >/dev/null
 

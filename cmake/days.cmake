@@ -14,16 +14,28 @@ include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 set(TARNWICK_DAYS_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 set(TARNWICK_DAY_LIST ${TARNWICK_DAYS_ROOT}/days.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAY_LIST})
-file(STRINGS ${TARNWICK_DAY_LIST} day_lines)
+# days.txt is read by tools/listed-days, the one rule that the scripts
+# which read it share: blanks stripped, empty lines and comments skipped.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/tools/listed-days)
+execute_process(
+  COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/listed-days --numbered ${TARNWICK_DAY_LIST}
+  OUTPUT_VARIABLE listed
+  RESULT_VARIABLE unreadable
+  ERROR_VARIABLE reason)
+if(unreadable)
+  message(FATAL_ERROR "days.txt: ${reason}")
+endif()
+string(REPLACE ";" "\\;" listed "${listed}")
+string(REPLACE "\n" ";" day_lines "${listed}")
 
 set(TARNWICK_DAYS)
-set(line_number 0)
 foreach(line IN LISTS day_lines)
-  math(EXPR line_number "${line_number} + 1")
-  string(STRIP "${line}" name)
-  if(name STREQUAL "" OR name MATCHES "^#")
+  if(line STREQUAL "")
     continue()
   endif()
+  string(REGEX MATCH "^([0-9]+)\t(.*)$" matched "${line}")
+  set(line_number ${CMAKE_MATCH_1})
+  set(name "${CMAKE_MATCH_2}")
   if(name IN_LIST TARNWICK_DAYS)
     message(FATAL_ERROR "days.txt line ${line_number}: day \"${name}\" is listed twice")
   endif()

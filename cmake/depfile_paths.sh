@@ -6,7 +6,7 @@
 # time; relative paths leave those folders out. The build uses this only
 # where its own folders hold such a character.
 #
-# Usage: depfile_paths.sh BUILD_DIR SOURCE_DIR SOURCE_FROM_BUILD COMPILER ARGUMENT...
+# Usage: depfile_paths.sh BUILD_DIR SOURCE_DIR SOURCE_FROM_BUILD [LAUNCHER...] COMPILER ARGUMENT...
 set -euo pipefail
 build_dir=$1 source_dir=$2 source_from_build=$3
 shift 3
@@ -19,8 +19,13 @@ done
 "$@"
 if [ -z "$depfile" ] || [ ! -f "$depfile" ]; then exit 0; fi
 
-# A path as the compiler writes it into the file: its spaces escaped.
-escaped() { printf '%s/' "${1// /\\ }"; }
+# A path as the compiler writes it into the file, as make reads it: a
+# space or a # after a backslash, a $ doubled.
+escaped() {
+  local path=${1//\$/\$\$}
+  path=${path//#/\\#}
+  printf '%s/' "${path// /\\ }"
+}
 in_build=$(escaped "$build_dir")
 in_source=$(escaped "$source_dir")
 from_build=$(escaped "$source_from_build")

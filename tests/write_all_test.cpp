@@ -250,6 +250,24 @@ TEST(WriteAll, TellsWhyAWriteFailedAndGoesOn) {
     signal(SIGPIPE, previous);
 }
 
+// A write that the system interrupts before it takes anything (-1 and
+// EINTR) is made again, whole: the line goes out, and counts as written.
+TEST(WriteAll, WritesAgainAfterAnInterruptedWrite) {
+    for (const auto& writeAll : {io::writeAllDyingOnBrokenPipe, io::writeAllReportingBrokenPipe}) {
+        std::vector<std::size_t> asked;
+        const TakeOver takeOver([&](std::size_t size) -> ssize_t {
+            asked.push_back(size);
+            if (asked.size() == 1) {
+                errno = EINTR;
+                return -1;
+            }
+            return static_cast<ssize_t>(size);
+        });
+        EXPECT_EQ(writeAll(takeOver.fd, "line\n"), 0);
+        EXPECT_EQ(asked, (std::vector<std::size_t>{5, 5}));
+    }
+}
+
 // A write that takes nothing of a non-empty line leaves errno as it was:
 // that stale value must not decide, neither as success (0) nor as a
 // reason to try again (EINTR), which would spin for ever.

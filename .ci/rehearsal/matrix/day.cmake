@@ -1,0 +1,1 @@
+tarnwick_day_uses(Eigen3 Eigen3::Eigen)

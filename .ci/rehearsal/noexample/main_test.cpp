@@ -1,0 +1,15 @@
+#include "noexample/data_files.hpp"
+#include "noexample/day_tests.hpp"
+#include "noexample/main.hpp"
+
+namespace noexample {
+
+// Uses the example, whose file the day does not have.
+const check::Examples examples = {
+    {"the example", answerFor, example, "5"},
+};
+
+const check::Accepted acceptedAnswer = std::nullopt;
+const check::Accepted acceptedFollowUp = std::nullopt;
+
+}  // namespace noexample

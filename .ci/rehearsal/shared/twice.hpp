@@ -1,0 +1,7 @@
+#pragma once
+
+namespace shared {
+
+int twice(int value);
+
+}  // namespace shared

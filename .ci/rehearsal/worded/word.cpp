@@ -1,0 +1,9 @@
+#include <string>
+
+namespace worded {
+
+std::string word() {
+    return "from word.cpp";
+}
+
+}  // namespace worded

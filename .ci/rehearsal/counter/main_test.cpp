@@ -1,6 +1,6 @@
+#include "counter/main.hpp"
 #include "counter/data_files.hpp"
 #include "counter/day_tests.hpp"
-#include "counter/main.hpp"
 
 namespace counter {
 

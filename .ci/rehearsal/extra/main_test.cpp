@@ -1,6 +1,6 @@
+#include "extra/main.hpp"
 #include "extra/data_files.hpp"
 #include "extra/day_tests.hpp"
-#include "extra/main.hpp"
 
 namespace extra {
 

@@ -1,6 +1,6 @@
+#include "noexample/main.hpp"
 #include "noexample/data_files.hpp"
 #include "noexample/day_tests.hpp"
-#include "noexample/main.hpp"
 
 namespace noexample {
 

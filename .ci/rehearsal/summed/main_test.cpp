@@ -1,6 +1,6 @@
+#include "summed/main.hpp"
 #include "summed/data_files.hpp"
 #include "summed/day_tests.hpp"
-#include "summed/main.hpp"
 
 namespace summed {
 

@@ -5,12 +5,10 @@
 
 namespace check {
 
-// A day of days.txt, the library its code is built into, and whether the
-// program has its solution: a day whose puzzle input is not in this build
-// has none.
+// A day of days.txt, and whether the program has its solution: a day whose
+// puzzle input is not in this build has none.
 struct ListedDay {
     std::string_view name;
-    std::string_view library;
     bool hasSolution;
 };
 

@@ -13,6 +13,7 @@
 
 #include "tests/clashes.hpp"
 #include "tests/object_symbols.hpp"
+#include "text/split.hpp"
 
 namespace {
 
@@ -26,18 +27,12 @@ std::vector<check::DayDefinitions> compiledDays(const std::string& example) {
     std::ifstream list(TARNWICK_DAY_OBJECTS);
     EXPECT_TRUE(list) << TARNWICK_DAY_OBJECTS;
     for (std::string line; std::getline(list, line);) {
-        std::vector<std::string> fields;
-        for (std::size_t from = 0;;) {
-            const std::size_t tab = line.find('\t', from);
-            fields.push_back(line.substr(from, tab - from));
-            if (tab == std::string::npos) break;
-            from = tab + 1;
-        }
+        const std::vector<std::string_view> fields = text::splitAll(line, "\t");
         if (fields.size() < 3 || fields[0] != example) continue;
-        check::DayDefinitions day{fields[1], fields[2], {}, {}};
+        check::DayDefinitions day{std::string(fields[1]), std::string(fields[2]), {}, {}};
         for (std::size_t object = 3; object < fields.size(); ++object) {
-            const auto symbols = check::definedSymbols(fields[object]);
-            const auto names = check::declaredNames(fields[object]);
+            const auto symbols = check::definedSymbols(std::string(fields[object]));
+            const auto names = check::declaredNames(std::string(fields[object]));
             day.symbols.insert(day.symbols.end(), symbols.begin(), symbols.end());
             day.names.insert(day.names.end(), names.begin(), names.end());
         }

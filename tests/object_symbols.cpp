@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tests/output_of.hpp"
+#include "text/split.hpp"
 
 namespace check {
 namespace {
@@ -21,16 +22,6 @@ std::string printedBy(std::vector<std::string> command) {
     EXPECT_TRUE(output.succeeded) << command.front() << " " << command.back() << ": "
                                   << output.errors;
     return output.printed;
-}
-
-// Calls `each` with every line of `text`.
-template <typename Each>
-void forEachLine(std::string_view text, Each each) {
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        each(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
 }
 
 unsigned numberIn(std::string_view text) {
@@ -68,40 +59,30 @@ std::pair<std::string_view, std::string_view> attribute(std::string_view line) {
     return {name, withoutPlace(value)};
 }
 
-// The tab-separated fields of a line.
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> parts;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-        parts.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    parts.push_back(line);
-    return parts;
-}
-
 // The files of each compilation unit's line table, by their number.
 std::vector<std::vector<std::string>> fileTables(const std::string& path) {
     std::vector<std::vector<std::string>> files;
     std::vector<std::string> directories;
     enum { none, directoryTable, fileTable } table = none;
-    forEachLine(printedBy({"readelf", "--debug-dump=rawline", path}), [&](std::string_view line) {
+    const std::string printed = printedBy({"readelf", "--debug-dump=rawline", path});
+    for (const std::string_view line : text::splitAll(printed, "\n")) {
         if (line.starts_with(" The Directory Table")) {
             table = directoryTable;
             directories.clear();
-            return;
+            continue;
         }
         if (line.starts_with(" The File Name Table")) {
             table = fileTable;
             files.emplace_back();
-            return;
+            continue;
         }
         const bool entry = line.size() > 2 && line.starts_with("  ") &&
                            std::isdigit(static_cast<unsigned char>(line[2])) != 0;
         if (!entry) {
             if (line.empty()) table = none;
-            return;
+            continue;
         }
-        const std::vector<std::string_view> parts = fields(line.substr(2));
+        const std::vector<std::string_view> parts = text::splitAll(line.substr(2), "\t");
         const std::string name(withoutPlace(parts.back()));
         if (table == directoryTable) {
             // A folder is relative to the first, where the compiler ran.
@@ -112,7 +93,7 @@ std::vector<std::vector<std::string>> fileTables(const std::string& path) {
             const bool relative = !name.starts_with('/') && directory < directories.size();
             files.back().push_back(normal(relative ? directories[directory] + "/" + name : name));
         }
-    });
+    }
     return files;
 }
 
@@ -120,15 +101,16 @@ std::vector<std::vector<std::string>> fileTables(const std::string& path) {
 
 std::vector<DefinedSymbol> definedSymbols(const std::string& path) {
     std::vector<DefinedSymbol> symbols;
-    forEachLine(printedBy({"nm", "-C", "-l", "--defined-only", path}), [&](std::string_view line) {
+    const std::string printed = printedBy({"nm", "-C", "-l", "--defined-only", path});
+    for (std::string_view line : text::splitAll(printed, "\n")) {
         // "0000000000000000 W Point::operator<(Point const&) const\t/src/a/main.cpp:8"
         const std::size_t space = line.find(' ');
-        if (space == std::string_view::npos || space + 3 > line.size()) return;
+        if (space == std::string_view::npos || space + 3 > line.size()) continue;
         const char type = line[space + 1];
         // Global and weak symbols; the local ones no other object sees.
         const bool visible = std::isupper(static_cast<unsigned char>(type)) != 0 || type == 'u' ||
                              type == 'v' || type == 'w';
-        if (!visible) return;
+        if (!visible) continue;
         line.remove_prefix(space + 3);
         DefinedSymbol symbol;
         const std::size_t tab = line.rfind('\t');
@@ -140,7 +122,7 @@ std::vector<DefinedSymbol> definedSymbols(const std::string& path) {
             if (colon != std::string_view::npos) symbol.line = numberIn(place.substr(colon + 1));
         }
         symbols.push_back(std::move(symbol));
-    });
+    }
     return symbols;
 }
 
@@ -192,7 +174,8 @@ std::vector<DeclaredName> declaredNames(const std::string& path) {
         scopes.push_back({isNamespace && entry.name.empty() ? "(anonymous namespace)" : entry.name,
                           isNamespace});
     };
-    forEachLine(printedBy({"readelf", "--debug-dump=info", path}), [&](std::string_view line) {
+    const std::string printed = printedBy({"readelf", "--debug-dump=info", path});
+    for (const std::string_view line : text::splitAll(printed, "\n")) {
         // " <1><2d>: Abbrev Number: 5 (DW_TAG_namespace)"
         const std::size_t header = line.find(">: Abbrev Number:");
         if (line.starts_with(" <") && header != std::string_view::npos) {
@@ -207,14 +190,14 @@ std::vector<DeclaredName> declaredNames(const std::string& path) {
                 if (anyUnit) ++unit;
                 anyUnit = true;
             }
-            return;
+            continue;
         }
         const auto [name, value] = attribute(line);
         if (name == "DW_AT_name") entry.name = value;
         if (name == "DW_AT_decl_file") entry.file = numberIn(value);
         if (name == "DW_AT_decl_line") entry.line = numberIn(value);
         if (name == "DW_AT_artificial") entry.artificial = true;
-    });
+    }
     finish();
     return names;
 }

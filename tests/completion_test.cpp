@@ -2,7 +2,6 @@
 // user presses tab, and checks what it offers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "tests/listed_days.hpp"
 #include "tests/output_of.hpp"
+#include "text/split.hpp"
 
 namespace {
 
@@ -32,24 +32,16 @@ Offers offeredFor(const std::vector<std::string>& words) {
     const std::string& printed = output.printed;
 
     Offers offers;
-    for (std::size_t from = 0; from < printed.size();) {
-        const std::size_t end = printed.find('\n', from);
-        const std::string offer = printed.substr(from, end - from);
-        if (!offer.empty()) offers.insert(offer);
-        from = end == std::string::npos ? printed.size() : end + 1;
+    for (const std::string_view offer : text::splitAll(printed, "\n")) {
+        if (!offer.empty()) offers.emplace(offer);
     }
     return offers;
 }
 
 // The pieces of "a|b|c".
 std::vector<std::string> piecesOf(std::string_view text) {
-    std::vector<std::string> pieces;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t end = std::min(text.find('|', from), text.size());
-        pieces.emplace_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return pieces;
+    const std::vector<std::string_view> pieces = text::splitAll(text, "|");
+    return {pieces.begin(), pieces.end()};
 }
 
 // The flags of the usage text, and of every day with a solution in this

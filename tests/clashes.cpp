@@ -96,16 +96,25 @@ std::optional<std::string> ownName(std::string_view symbol, bool writtenInADay,
 std::vector<Clash> clashesAmong(std::span<const DayDefinitions> days) {
     std::vector<std::string> folders;
     for (const DayDefinitions& day : days) folders.push_back(canonical(day.folder) + "/");
-    std::map<std::string, bool> inADay;
-    const auto isInADay = [&](const std::string& file) {
-        if (file.empty()) return false;
-        const auto [known, added] = inADay.try_emplace(file, false);
+    // Each file once: its path with links resolved, and whether a day's
+    // folder holds it.
+    struct Resolved {
+        std::string path;
+        bool inADay = false;
+    };
+    std::map<std::string, Resolved> resolved;
+    const auto resolve = [&](const std::string& file) -> const Resolved& {
+        const auto [known, added] = resolved.try_emplace(file);
         if (added) {
-            const std::string path = canonical(file);
-            known->second = std::any_of(folders.begin(), folders.end(),
-                                        [&](const std::string& f) { return path.starts_with(f); });
+            known->second.path = canonical(file);
+            known->second.inADay = std::any_of(
+                folders.begin(), folders.end(),
+                [&](const std::string& folder) { return known->second.path.starts_with(folder); });
         }
         return known->second;
+    };
+    const auto isInADay = [&](const std::string& file) {
+        return !file.empty() && resolve(file).inADay;
     };
     // Where a day writes what it defines, as a reader of the days finds it:
     // from the folder that holds the day folders.
@@ -113,7 +122,7 @@ std::vector<Clash> clashesAmong(std::span<const DayDefinitions> days) {
         const std::filesystem::path holder =
             std::filesystem::path(folders[day]).parent_path().parent_path();
         std::string where =
-            std::filesystem::path(canonical(file)).lexically_relative(holder).string();
+            std::filesystem::path(resolve(file).path).lexically_relative(holder).string();
         return line == 0 ? where : where + ":" + std::to_string(line);
     };
 

@@ -104,14 +104,15 @@ std::vector<Clash> clashesAmong(std::span<const DayDefinitions> days) {
     };
     std::map<std::string, Resolved> resolved;
     const auto resolve = [&](const std::string& file) -> const Resolved& {
-        const auto [known, added] = resolved.try_emplace(file);
-        if (added) {
-            known->second.path = canonical(file);
-            known->second.inADay = std::any_of(
+        const auto found = resolved.try_emplace(file);
+        Resolved& each = found.first->second;
+        if (found.second) {
+            each.path = canonical(file);
+            each.inADay = std::any_of(
                 folders.begin(), folders.end(),
-                [&](const std::string& folder) { return known->second.path.starts_with(folder); });
+                [&](const std::string& folder) { return each.path.starts_with(folder); });
         }
-        return known->second;
+        return each;
     };
     const auto isInADay = [&](const std::string& file) {
         return !file.empty() && resolve(file).inADay;

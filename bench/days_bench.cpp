@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "bench/timing.hpp"
+#include "timing/timing.hpp"
 #include "days.hpp"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/timing.hpp"
+#include "timing/timing.hpp"
 #include "shared/grid.hpp"
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"

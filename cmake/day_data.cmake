@@ -20,6 +20,14 @@
 # (cmake/days.cmake). NAME::example is declared whether or not its file is
 # there: a day that uses it when it is missing fails to build, naming the
 # file.
+#
+# Defines, for cmake/days.cmake and tests/:
+#   TARNWICK_DATA_DIR              where the generated files go;
+#   tarnwick_write_if_changed()    writes a generated file only where its
+#                                  content differs;
+#   tarnwick_find_day_data()       sets day_data_files_NAME (the files, by
+#                                  name) and day_has_input_NAME;
+#   tarnwick_add_day_data()        adds them to the day's library.
 
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 

@@ -1,13 +1,27 @@
 # Reads the list of days (days.txt) and, for each day, builds the day's
-# library from its folder, its tests and its place in the day table: the
-# source days.cpp, written into the build, which defines the table that
-# days.hpp declares for the driver, tools/solve and the benchmarks.
+# library from its folder and its place in the day table: the source
+# days.cpp, written into the build, which defines the table that days.hpp
+# declares for the driver, tools/solve, tools/days-table and the
+# benchmarks. A day is bound by its two functions, NAME::answerFor and
+# NAME::followUpFor, given NAME::input, or by a Day type of its own that
+# its main.hpp declares.
 #
-# After include(): TARNWICK_DAYS (the names, in list order), the target
-# tarnwick_days (the table, with every day's library behind it), a library
-# day_NAME for each day and for the scaffold's sample day, which the tests
-# of each link, and for each of them day_type_of_NAME and
-# day_headers_of_NAME: the Day type that binds it and what declares it.
+# After include(), for the rest of the build (tests/ and packaging read
+# them):
+#   TARNWICK_DAYS                the names, in the order of days.txt;
+#   TARNWICK_DAYS_WITH_SOLUTION  those the program has a solution for: all
+#                                but the days whose input is not there;
+#   TARNWICK_DAYS_ROOT           the folder that holds the days;
+#   tarnwick_days                the day table, a target with every day's
+#                                library behind it;
+#   day_NAME                     each day's library, and the scaffold's
+#                                sample day's, which the day's tests link;
+#   day_type_of_NAME             the Day type that binds the day in the
+#                                table, and day_headers_of_NAME, the
+#                                includes that declare it;
+#   day_without_input_NAME       ON where the day needs its input and this
+#                                build does not have it;
+#   tarnwick_write_if_changed()  and the rest of cmake/day_data.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 

@@ -2,7 +2,7 @@
 
 // What a day's test file, NAME/main_test.cpp, gives the day tests: the
 // problem's worked examples and the answers the event accepted. Plain data:
-// the tests themselves are tests/day_tests.cpp, built once for every day.
+// the tests themselves are tests/day_harness.cpp, built once for every day.
 
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/timing.hpp"
+#include "timing/timing.hpp"
 #include "days.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
-// The tests of a day, built once and linked into each day's test program
-// with that day's worked examples and accepted answers, which the day's
-// NAME/main_test.cpp gives as data.
+// The day tests: the tests that every day gets, built once (the day
+// harness) and linked into each day's test program with that day's worked
+// examples and accepted answers, which the day's NAME/main_test.cpp gives as data.
 //   cmake --build build && ./build/tests/day_NAME_tests
 #include <gtest/gtest.h>
 

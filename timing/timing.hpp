@@ -5,6 +5,7 @@
 // it.
 
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,8 @@ using Seconds = std::chrono::duration<double>;
 
 // How long the timing of one part may take, unless one call takes longer.
 constexpr Seconds budget{0.1};
+// How long a batch of calls must take before it stops growing.
+constexpr Seconds batchLength{1e-3};
 
 // A part's first call: its answer, or what it threw, and how long it took.
 struct FirstCall {
@@ -25,19 +28,22 @@ struct FirstCall {
     Seconds took{};
 };
 
-template <typename Part>
+// Each function reads the time from `TimeSource` (a steady clock, or a
+// stand-in that a test moves on by hand).
+template <typename TimeSource = Clock, typename Part>
 FirstCall firstCall(const Part& part) {
-    const Clock::time_point start = Clock::now();
+    const typename TimeSource::time_point start = TimeSource::now();
     Attempt given = attempt(part);
-    return {std::move(given), Clock::now() - start};
+    return {std::move(given), TimeSource::now() - start};
 }
 
 // How long one call of `part` takes, given how long its first call took.
 // Calls go in batches between two reads of the clock, each batch twice the
 // last until one takes a millisecond, so that the clock's own cost (tens of
-// nanoseconds) does not show, until the budget is spent. A part that took
-// the whole budget in its first call is not called again.
-template <typename Part>
+// nanoseconds) does not show, until the budget is spent, the first call
+// included. A part that took the whole budget in its first call is not
+// called again, and is timed by that call.
+template <typename TimeSource = Clock, typename Part>
 Seconds eachCall(const Part& part, Seconds first) {
     Seconds spent = first;
     long calls = 1;
@@ -45,25 +51,27 @@ Seconds eachCall(const Part& part, Seconds first) {
     volatile std::size_t sink = 0;
     (void)sink;
     for (long batch = 1; spent < budget;) {
-        const Clock::time_point start = Clock::now();
+        const typename TimeSource::time_point start = TimeSource::now();
         for (long call = 0; call < batch; ++call) sink = part().size();
-        const Seconds took = Clock::now() - start;
+        const Seconds took = TimeSource::now() - start;
         spent += took;
         calls += batch;
-        if (took < Seconds(1e-3)) batch *= 2;
+        if (took < batchLength) batch *= 2;
     }
     return spent / static_cast<double>(calls);
 }
 
-// A time as a person reads it: 850 ns, 12.3 µs, 4.5 ms, 2.01 s.
+// A time as a person reads it: 850 ns, 12.3 µs, 4.5 ms, 2.01 s. The unit
+// is picked after rounding, so that 999.96 µs shows as 1.0 ms, never as
+// 1000.0 µs.
 inline std::string readable(Seconds time) {
     const double seconds = time.count();
     char text[32];
-    if (seconds < 1e-6) {
+    if (std::round(seconds * 1e9) < 1000) {
         std::snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
-    } else if (seconds < 1e-3) {
+    } else if (std::round(seconds * 1e7) < 10000) {
         std::snprintf(text, sizeof text, "%.1f µs", seconds * 1e6);
-    } else if (seconds < 1) {
+    } else if (std::round(seconds * 1e4) < 10000) {
         std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
     } else {
         std::snprintf(text, sizeof text, "%.2f s", seconds);

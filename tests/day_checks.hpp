@@ -52,6 +52,11 @@ struct DayUnderTest {
     // "NAME/input.txt" where the day needs its puzzle input and it is not
     // in this build, so that the program has no solution for the day.
     std::string_view missingInput;
+    // A day that works from a puzzle text: its two functions and its input,
+    // so that the tests can hand the input to them as a copy of its own.
+    Example::FromPuzzle answerFor = nullptr;
+    Example::FromPuzzle followUpFor = nullptr;
+    const std::string_view* input = nullptr;
 };
 
 extern const DayUnderTest dayUnderTest;

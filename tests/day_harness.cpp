@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/day_checks.hpp"
+#include "tests/exact_copy.hpp"
 #include "tests/output_of.hpp"
 
 namespace {
@@ -25,8 +26,24 @@ std::string flag() {
 }
 
 std::string given(const check::Example& example) {
-    return example.fromPuzzle != nullptr ? example.fromPuzzle(example.puzzle)
-                                         : example.withoutPuzzle();
+    if (example.fromPuzzle == nullptr) return example.withoutPuzzle();
+    const check::ExactCopy puzzle(example.puzzle);
+    return example.fromPuzzle(puzzle.view());
+}
+
+// The day's answer and follow-up answer for its input. A day that works
+// from a puzzle text is given a copy of its own of the input, which the
+// sanitizers guard at its end as they cannot the program's data.
+std::string answerForInput() {
+    if (tested.answerFor == nullptr) return tested.day.Answer();
+    const check::ExactCopy input(*tested.input);
+    return tested.answerFor(input.view());
+}
+
+std::string followUpForInput() {
+    if (tested.followUpFor == nullptr) return tested.day.FollowUp();
+    const check::ExactCopy input(*tested.input);
+    return tested.followUpFor(input.view());
 }
 
 TEST(Examples, GiveWhatTheProblemSays) {
@@ -69,13 +86,13 @@ TEST(Answers, AreTheAcceptedOnes) {
     const auto [printedAnswer, printedFollowUp] =
         tested.listed ? printedAnswers() : std::pair<std::string, std::string>{};
     if (tested.acceptedAnswer) {
-        EXPECT_EQ(tested.day.Answer(), *tested.acceptedAnswer);
+        EXPECT_EQ(answerForInput(), *tested.acceptedAnswer);
         if (tested.listed) {
             EXPECT_EQ(printedAnswer, *tested.acceptedAnswer) << "tarnwick " << flag();
         }
     }
     if (tested.acceptedFollowUp) {
-        EXPECT_EQ(tested.day.FollowUp(), *tested.acceptedFollowUp);
+        EXPECT_EQ(followUpForInput(), *tested.acceptedFollowUp);
         if (tested.listed) {
             EXPECT_EQ(printedFollowUp, *tested.acceptedFollowUp) << "tarnwick " << flag();
         }
@@ -105,11 +122,12 @@ TEST(Answers, AreWhatTheProgramPrints) {
 
 // A day holds no state: asked again, in either order, it gives the same
 // answers; without its input, its examples do. Each test runs in a process
-// of its own, so this is the one place where a day is asked twice.
+// of its own, so this and the next are the places where a day is asked
+// twice.
 TEST(Answers, StayTheSameWhenAskedAgain) {
     if (tested.missingInput.empty()) {
-        const std::string answer = tested.day.Answer();
-        const std::string followUp = tested.day.FollowUp();
+        const std::string answer = answerForInput();
+        const std::string followUp = followUpForInput();
         EXPECT_EQ(tested.day.FollowUp(), followUp);
         EXPECT_EQ(tested.day.Answer(), answer);
         return;
@@ -122,6 +140,31 @@ TEST(Answers, StayTheSameWhenAskedAgain) {
     for (std::size_t row = tested.examples.size(); row-- > 0;) {
         EXPECT_EQ(given(tested.examples[row]), first[row]) << tested.examples[row].what;
     }
+}
+
+// Nor does what the day worked out for its examples stay with it: asked
+// for its input after them, in this one process, it gives what the
+// program, in a process of its own, prints. (A parse kept in a static from
+// the first puzzle the day sees would give the example's answers.)
+TEST(Answers, AreTheSameAfterTheExamples) {
+    if (!tested.listed) {
+        GTEST_SKIP() << tested.name
+                     << " is what tools/new-day copies, not one of the program's days";
+    }
+    if (!tested.missingInput.empty()) {
+        GTEST_SKIP() << tested.missingInput << " is not in this clone";
+    }
+    for (const auto& example : tested.examples) {
+        try {
+            (void)given(example);
+        } catch (...) {
+            // The examples' own test tells of a part that throws.
+        }
+    }
+    const auto [printedAnswer, printedFollowUp] = printedAnswers();
+    EXPECT_EQ(answerForInput(), printedAnswer) << "after the examples, against tarnwick " << flag();
+    EXPECT_EQ(followUpForInput(), printedFollowUp)
+        << "after the examples, against tarnwick " << flag();
 }
 
 }  // namespace

@@ -14,14 +14,17 @@ namespace check {
 // after the end is there to be read.
 class ExactCopy {
 public:
+    // The text goes at the end of its block, after one byte: an empty
+    // text is then a place in a block too, which a block of no bytes is
+    // not to the sanitizers.
     explicit ExactCopy(std::string_view text)
-        : bytes_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
-        if (size_ != 0) std::memcpy(bytes_.get(), text.data(), size_);
+        : block_(std::make_unique_for_overwrite<char[]>(text.size() + 1)), size_(text.size()) {
+        if (size_ != 0) std::memcpy(block_.get() + 1, text.data(), size_);
     }
-    std::string_view view() const { return {bytes_.get(), size_}; }
+    std::string_view view() const { return {block_.get() + 1, size_}; }
 
 private:
-    std::unique_ptr<char[]> bytes_;
+    std::unique_ptr<char[]> block_;
     std::size_t size_;
 };
 

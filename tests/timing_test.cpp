@@ -16,7 +16,6 @@ struct StandInClock {
     using rep = duration::rep;
     using period = duration::period;
     using time_point = std::chrono::time_point<StandInClock>;
-    static constexpr bool is_steady = true;
 
     static inline time_point current{};
     // The number of calls made so far, at each read of the clock.

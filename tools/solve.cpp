@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "timing/timing.hpp"
 #include "days.hpp"
+#include "timing/timing.hpp"
 
 namespace {
 

@@ -106,6 +106,11 @@ option(TARNWICK_REQUIRE_INPUTS "Fail to configure where a day's puzzle input is 
 set(TARNWICK_INPUTS_DIR "")
 if(TARNWICK_INPUTS)
   get_filename_component(TARNWICK_INPUTS_DIR "${TARNWICK_INPUTS}" ABSOLUTE BASE_DIR ${TARNWICK_DAYS_ROOT})
+  # As for the project's own folders: CMake's glob of the folder cannot
+  # take a double quote, and would fail with an error of its own.
+  if(TARNWICK_INPUTS_DIR MATCHES "\"")
+    message(FATAL_ERROR "TARNWICK_INPUTS: the folder ${TARNWICK_INPUTS_DIR} holds a double quote (\"), which the build cannot take: name a folder where no folder's name holds one")
+  endif()
   if(NOT IS_DIRECTORY "${TARNWICK_INPUTS_DIR}")
     message(FATAL_ERROR "TARNWICK_INPUTS: ${TARNWICK_INPUTS_DIR} is not a folder")
   endif()

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "timing/timing.hpp"
 #include "days.hpp"
+#include "timing/timing.hpp"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "timing/timing.hpp"
 #include "shared/grid.hpp"
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"
+#include "timing/timing.hpp"
 
 namespace {
 

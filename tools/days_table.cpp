@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "timing/timing.hpp"
 #include "days.hpp"
+#include "timing/timing.hpp"
 
 namespace {
 

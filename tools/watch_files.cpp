@@ -4,7 +4,8 @@
 // the files saved in it, as `FOLDER/NAME` or as FILE was given, joined by
 // ", ". It watches folders, never a file itself, so that an editor that
 // saves by writing a new file and renaming it over the old one is seen
-// as a save of that file. It ends when what reads it goes away.
+// as a save of that file. It ends when what reads it goes away, with
+// status 0.
 //
 // Usage: watch_files PATH...   (a folder: any of its files; a file: that one)
 #include <poll.h>
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,10 +72,17 @@ std::string savedFile(const Folder& folder, const std::string& name) {
     return given == folder.files.end() ? "" : given->second;
 }
 
+// The files a burst saved, each once, in the order first saved; and those
+// of them written in it, which may be a tool's temporary file (sed -i
+// writes sedXXXXXX and renames it over the file it edits).
+struct Burst {
+    std::vector<std::string> saved;
+    std::set<std::string> written;
+};
+
 // Reads the events waiting on `watcher` and adds the files they save to
-// `saved`, each once. False where the watcher cannot be read.
-bool readEvents(int watcher, const std::map<int, Folder>& folders,
-                std::vector<std::string>& saved) {
+// `burst`. False where the watcher cannot be read.
+bool readEvents(int watcher, const std::map<int, Folder>& folders, Burst& burst) {
     alignas(inotify_event) char buffer[65536];
     const ssize_t got = ::read(watcher, buffer, sizeof buffer);
     if (got < 0) return errno == EINTR || errno == EAGAIN;
@@ -83,32 +93,50 @@ bool readEvents(int watcher, const std::map<int, Folder>& folders,
         at += sizeof event + event.len;
         const auto folder = folders.find(event.wd);
         if (event.len == 0 || (event.mask & IN_ISDIR) != 0 || folder == folders.end()) continue;
-        std::string shown = savedFile(folder->second, name);
-        if (!shown.empty() && std::find(saved.begin(), saved.end(), shown) == saved.end()) {
-            saved.push_back(std::move(shown));
+        const std::string shown = savedFile(folder->second, name);
+        if (shown.empty()) continue;
+        if (std::find(burst.saved.begin(), burst.saved.end(), shown) == burst.saved.end()) {
+            burst.saved.push_back(shown);
         }
+        if ((event.mask & IN_CLOSE_WRITE) != 0) burst.written.insert(shown);
     }
     return true;
 }
 
-// Waits up to `wait` for `watcher` to have events: false where none came.
-bool eventsWithin(int watcher, std::chrono::milliseconds wait) {
-    pollfd ready{watcher, POLLIN, 0};
-    const int count = ::poll(&ready, 1, static_cast<int>(wait.count()));
-    return count > 0 || (count < 0 && errno == EINTR);
+// Waits up to `wait` (none: for ever) for `watcher` to have events: false
+// where none came, or where what reads standard output has gone away, so
+// that a watch left behind does not wait for ever.
+bool eventsWithin(int watcher, std::optional<std::chrono::milliseconds> wait) {
+    pollfd ready[] = {{watcher, POLLIN, 0}, {STDOUT_FILENO, 0, 0}};
+    const int count = ::poll(ready, 2, wait ? static_cast<int>(wait->count()) : -1);
+    if (count < 0) return errno == EINTR;
+    return count > 0 && (ready[1].revents & (POLLERR | POLLHUP)) == 0;
 }
 
-// The files that the next burst of saves saves, once it is over.
-std::vector<std::string> nextBurst(int watcher, const std::map<int, Folder>& folders) {
-    std::vector<std::string> saved;
-    while (saved.empty()) {
-        if (!readEvents(watcher, folders, saved)) return saved;
+// The files that the next burst of saves saves, once it is over, but
+// those written and gone again within it, which were temporary; none
+// where the watch ends.
+std::optional<std::vector<std::string>> nextBurst(int watcher,
+                                                  const std::map<int, Folder>& folders) {
+    for (;;) {
+        Burst burst;
+        while (burst.saved.empty()) {
+            if (!eventsWithin(watcher, std::nullopt) || !readEvents(watcher, folders, burst)) {
+                return std::nullopt;
+            }
+        }
+        const Clock::time_point start = Clock::now();
+        while (Clock::now() - start < longestBurst && eventsWithin(watcher, quiet)) {
+            if (!readEvents(watcher, folders, burst)) break;
+        }
+        std::vector<std::string> saved;
+        for (std::string& file : burst.saved) {
+            struct stat status {};
+            if (burst.written.contains(file) && ::stat(file.c_str(), &status) != 0) continue;
+            saved.push_back(std::move(file));
+        }
+        if (!saved.empty()) return saved;
     }
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < longestBurst && eventsWithin(watcher, quiet)) {
-        if (!readEvents(watcher, folders, saved)) break;
-    }
-    return saved;
 }
 
 }  // namespace
@@ -146,10 +174,10 @@ int main(int argc, char** argv) {
     }
     std::cout << "watching" << std::endl;
     for (;;) {
-        const std::vector<std::string> saved = nextBurst(watcher, folders);
-        if (saved.empty()) return 1;
+        const std::optional<std::vector<std::string>> saved = nextBurst(watcher, folders);
+        if (!saved) return 0;
         std::string line;
-        for (const std::string& file : saved) line.append(line.empty() ? "" : ", ").append(file);
+        for (const std::string& file : *saved) line.append(line.empty() ? "" : ", ").append(file);
         std::cout << line << std::endl;
         if (!std::cout) return 0;
     }

@@ -38,6 +38,11 @@ std::string twoLineMessage(std::string_view /*puzzle*/) {
     throw std::runtime_error("first\nsecond");
 }
 
+// A day whose message ends a line as a file saved with CR LF does.
+std::string badLine(std::string_view /*puzzle*/) {
+    throw std::runtime_error("bad line\r");
+}
+
 // A day with a type of its own, which takes no puzzle input.
 class WithoutInput final : public Day {
 public:
@@ -48,11 +53,12 @@ public:
 template <typename Solution>
 constexpr Solution solution{};
 
-constexpr std::array<days::NamedDay, 5> entries{{
+constexpr std::array<days::NamedDay, 6> entries{{
     {"lines", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount},
     {"rope", solution<FromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount},
     {"late", solution<FromPuzzle<early, throwsAnInt, twoLines>>, early, throwsAnInt},
     {"knot", solution<FromPuzzle<twoLineMessage, byteCount, twoLines>>, twoLineMessage, byteCount},
+    {"carriage", solution<FromPuzzle<badLine, byteCount, twoLines>>, badLine, byteCount},
     {"none", solution<WithoutInput>, nullptr, nullptr},
 }};
 

@@ -1,15 +1,16 @@
 // Runs one day's own functions, the ones that work from a puzzle text, on
 // any input: each FILE in turn, standard input for -, or the day's built-in
 // input when no FILE is given; and prints, for each input, where it came
-// from and both answers with their times. tools/solve builds and runs it.
+// from and both answers with their times. Built for each day as the day's
+// own program, solve_NAME, with a day table of that day alone
+// (build/generated/solve/NAME/day.cpp), which tools/solve builds and runs.
 //
-// Usage: solve NAME [FILE...]
+// Usage: solve_NAME NAME [FILE...]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -20,10 +21,12 @@
 
 #include "days.hpp"
 #include "timing/timing.hpp"
+#include "tools/part_line.hpp"
 
 namespace {
 
-constexpr std::string_view usage = "usage: tools/solve NAME [FILE...]   (- for standard input)";
+constexpr std::string_view usage =
+    "usage: tools/solve [--watch] NAME [FILE...]   (- for standard input)";
 
 const days::NamedDay* dayIn(std::span<const days::NamedDay> days, std::string_view name) {
     for (const days::NamedDay& entry : days) {
@@ -83,14 +86,6 @@ std::optional<Input> read(const std::string& path) {
     return input;
 }
 
-// `text` with spaces before it, to take `columns` on a terminal: each
-// UTF-8 character one column (µ takes two bytes).
-std::string rightAligned(const std::string& text, std::size_t columns) {
-    std::size_t shown = 0;
-    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return std::string(columns > shown ? columns - shown : 0, ' ') + text;
-}
-
 // Runs one part and prints its line, its time and its answer, or tells
 // why it failed. False where it failed.
 template <typename Part>
@@ -102,8 +97,7 @@ bool printPart(std::string_view day, std::string_view name, const Part& part) {
         return false;
     }
     const std::string time = timing::readable(timing::eachCall(part, first.took));
-    std::cout << "  " << std::left << std::setw(11) << std::string(name) + ":"
-              << rightAligned(time, 9) << "  " << first.given.text << std::endl;
+    std::cout << partLine(name, time, first.given.text) << std::endl;
     return true;
 }
 

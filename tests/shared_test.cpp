@@ -73,6 +73,23 @@ TEST(Lines, AreTheTextsLinesWithoutTheirEnds) {
     }
 }
 
+TEST(Trimmed, DropsTheMarkAndTheBlankLinesAtTheEnd) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"a", "a"},
+        {"a\n", "a\n"},
+        {"a\n\n\n", "a\n"},
+        {"a\r\n\r\n", "a\r\n"},
+        {"a\n\nb", "a\n\nb"},
+        {"\n\r\n", ""},
+        {"\357\273\277a\n\n", "a\n"},
+        {"a \n\n", "a \n"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(shared::trimmed(text), expected) << testing::PrintToString(std::string(text));
+    }
+}
+
 TEST(Blocks, AreTheGroupsBlankLinesSeparate) {
     const std::pair<std::string_view, std::vector<Lines>> cases[] = {
         {"", {}},
@@ -347,6 +364,12 @@ TEST(GridOf, HoldsAnyTypeInGridsOfTheSameSize) {
     EXPECT_NE(copy, cost);
     shared::GridOf<long long> moved = std::move(cost);
     EXPECT_EQ((moved[{0, 0}]), 5);
+    shared::GridOf<long long> assigned(1, 1);
+    assigned = copy;
+    EXPECT_EQ(assigned, copy);
+    assigned = std::move(moved);
+    EXPECT_EQ((assigned[{0, 0}]), 5);
+    EXPECT_EQ(assigned.width(), 3);
 
     const shared::GridOf<std::string> words(2, 1, "ab");
     EXPECT_EQ(words.toString(), "ab ab");

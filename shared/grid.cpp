@@ -45,4 +45,10 @@ ReadCells readCells(std::string_view text) {
     return read;
 }
 
+void outsideTheGrid(Point point, int width, int height) {
+    throw std::out_of_range("the point (" + std::to_string(point.x) + ", " +
+                            std::to_string(point.y) + ") is outside the grid of " +
+                            std::to_string(width) + " by " + std::to_string(height));
+}
+
 }  // namespace shared

@@ -87,6 +87,10 @@ struct ReadCells {
 };
 ReadCells readCells(std::string_view text);
 
+// Throws std::out_of_range for a point outside a grid: out of line, so that
+// a checked read costs no more than its comparisons.
+[[noreturn]] void outsideTheGrid(Point point, int width, int height);
+
 // A grid of any T, width by height, its cells in one flat array, row after
 // row: a grid of characters read from a puzzle, and grids of the same size
 // of digits, costs or what has been visited. GridOf<bool> holds a byte a
@@ -245,10 +249,8 @@ private:
         return {static_cast<int>(index % width), static_cast<int>(index / width)};
     }
     std::size_t checkedIndexOf(Point point) const {
-        if (!contains(point)) {
-            throw std::out_of_range("the point (" + std::to_string(point.x) + ", " +
-                                    std::to_string(point.y) + ") is outside the grid of " +
-                                    std::to_string(width_) + " by " + std::to_string(height_));
+        if (!contains(point)) [[unlikely]] {
+            outsideTheGrid(point, width_, height_);
         }
         return indexOf(point);
     }

@@ -41,7 +41,7 @@ T checked(const char* start, const char* digitsEnd) {
 // Overflow is checked only for a number of more digits than any T holds
 // (digits10), so that the common case pays nothing for it.
 template <typename T, bool signs, typename Found>
-void eachNumber(std::string_view text, Found&& found) {
+inline void eachNumber(std::string_view text, Found&& found) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "numbers of an integer type");
     constexpr std::ptrdiff_t safeDigits = std::numeric_limits<T>::digits10;
     const char* const begin = text.data();
@@ -56,21 +56,20 @@ void eachNumber(std::string_view text, Found&& found) {
         const char* const digits = at;
         // Unsigned, so that the digits of a number too long to fit wrap
         // (and are read again, checked) rather than overflow.
-        std::make_unsigned_t<T> magnitude = 0;
-        while (at != end && isDigit(*at)) {
-            magnitude = static_cast<std::make_unsigned_t<T>>(magnitude * 10U +
-                                                             static_cast<unsigned>(*at - '0'));
-            ++at;
+        using Magnitude = std::make_unsigned_t<T>;
+        Magnitude magnitude = 0;
+        for (; at != end && isDigit(*at); ++at) {
+            magnitude = static_cast<Magnitude>(magnitude * 10U + static_cast<Magnitude>(*at - '0'));
         }
         auto value = static_cast<T>(magnitude);
-        if (at - digits > safeDigits) {
+        if (at - digits > safeDigits) [[unlikely]] {
             value = checked<T>(negative ? digits - 1 : digits, at);
+        } else if constexpr (std::is_signed_v<T>) {
+            // Chosen, not branched on: signs come in no order a branch
+            // predictor could learn.
+            value = negative ? static_cast<T>(-value) : value;
         } else if (negative) {
-            if constexpr (std::is_signed_v<T>) {
-                value = static_cast<T>(-value);
-            } else {
-                doesNotFit(digits - 1, at);
-            }
+            doesNotFit(digits - 1, at);
         }
         found(value);
     }

@@ -40,15 +40,24 @@ GridOf<long long> distances(const GridOf<T>& grid, Starts&& starts, const CanSte
         distance[start] = 0;
         frontier.push_back(start);
     }
+    // Each cell's distance by its index, the four steps' indices from the
+    // cell's own: the inner loop of a search over a million cells.
+    long long* const cells = distance.begin();
+    const auto width = static_cast<std::size_t>(grid.width());
     for (std::size_t next = 0; next < frontier.size(); ++next) {
         const Point from = frontier[next];
-        const long long steps = distance[from] + 1;
-        for (const Point step : fourDirections) {
-            const Point to = from + step;
-            if (!grid.contains(to) || distance[to] != unreached || !canStep(from, to)) continue;
-            distance[to] = steps;
+        const std::size_t at =
+            static_cast<std::size_t>(from.y) * width + static_cast<std::size_t>(from.x);
+        const long long steps = cells[at] + 1;
+        const auto reach = [&](Point to, std::size_t index) {
+            if (cells[index] != unreached || !canStep(from, to)) return;
+            cells[index] = steps;
             frontier.push_back(to);
-        }
+        };
+        if (from.y > 0) reach({from.x, from.y - 1}, at - width);
+        if (from.x + 1 < grid.width()) reach({from.x + 1, from.y}, at + 1);
+        if (from.y + 1 < grid.height()) reach({from.x, from.y + 1}, at + width);
+        if (from.x > 0) reach({from.x - 1, from.y}, at - 1);
     }
     return distance;
 }

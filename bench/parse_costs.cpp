@@ -1,21 +1,41 @@
-// What the shared helpers cost against what a day would write by hand:
-// shared::ints over 10 MiB of numbers among words and punctuation, against
-// a hand-written std::from_chars loop (the floor) and the std::istringstream
-// and std::stoll splitting a user writes; and how many allocations
-// shared::lines and shared::Grid make of a 140 by 140 puzzle.
-// bench/parse_costs.sh runs it.
+// What the shared helpers cost against what a day would write by hand,
+// and against the helpers as they were before they were made fast:
+// - shared::ints over 10 MiB of numbers among words and punctuation, against
+//   a hand-written digit loop whose vector is reserved from the text's size
+//   (the floor), the std::from_chars loop growing its vector that ints was,
+//   and the std::istringstream and std::stoll splitting a user writes;
+// - shared::Grid of a 1000 by 1000 text, against finding the line ends with
+//   memchr and copying the rows into one vector, and the views over
+//   shared::lines that Grid was; every cell read through operator[],
+//   against indexing a flat std::string, and through a checked, out-of-line
+//   at() of rows of views as Grid's was;
+// - shared::distances over that grid from a corner, against a breadth-first
+//   search written by hand over a flat array, and the one-goal Dijkstra
+//   search, shared::shortestDistance, that was all there was;
+// and how many allocations shared::lines and shared::Grid make of a 140 by
+// 140 puzzle. Each figure is the least of several runs, the ways compared
+// taking turns. bench/parse_costs.sh runs it.
 //
-// Usage: parse_costs time            the three ways timed, and their ratios
+// Usage: parse_costs time            the ways timed, and their ratios
 //        parse_costs run WAY         one way once, for callgrind: none
-//                                    (making the text only), ints, floor,
-//                                    streams
+//                                    (making the text only), ints, digits,
+//                                    floor, streams
 //        parse_costs allocations     what lines and Grid allocate
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <limits>
 #include <new>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +43,8 @@
 #include "shared/grid.hpp"
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"
-#include "timing/timing.hpp"
+#include "shared/point.hpp"
+#include "shared/shortest_path.hpp"
 
 namespace {
 
@@ -48,7 +69,33 @@ std::string numbersAmongWords() {
     return text;
 }
 
-// The floor: what a day would write by hand for the same numbers.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The floor: the digit loop a day would write by hand, its vector reserved
+// from the text's size (no two numbers without a character between), with
+// the same rule for a sign and no check for overflow.
+std::vector<long long> digitLoop(std::string_view text) {
+    std::vector<long long> found;
+    found.reserve(text.size() / 2 + 1);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* at = begin; at != end;) {
+        if (!isDigit(*at)) {
+            ++at;
+            continue;
+        }
+        const bool negative = at != begin && at[-1] == '-' && (at - 1 == begin || !isDigit(at[-2]));
+        long long value = 0;
+        for (; at != end && isDigit(*at); ++at) value = value * 10 + (*at - '0');
+        found.push_back(negative ? -value : value);
+    }
+    return found;
+}
+
+// What shared::ints was: std::from_chars for each number, into a vector
+// grown as it goes.
 std::vector<long long> fromCharsLoop(std::string_view text) {
     std::vector<long long> found;
     const char* const end = text.data() + text.size();
@@ -88,22 +135,209 @@ long long sum(const std::vector<long long>& numbers) {
     return total;
 }
 
-int timeThem() {
-    const std::string text = numbersAmongWords();
-    const auto each = [&](auto parse) {
-        const auto part = [&] { return std::to_string(sum(parse(std::string_view(text)))); };
-        const timing::FirstCall first = timing::firstCall(part);
-        return timing::eachCall(part, first.took);
+constexpr int side = 1000;
+
+// A 1000 by 1000 grid of '.', a line feed after each row.
+std::string openGrid() {
+    std::string text;
+    for (int row = 0; row < side; ++row) text += std::string(side, '.') + "\n";
+    return text;
+}
+
+// The floor of reading a grid: the line ends found with memchr, the rows
+// copied into one vector.
+std::vector<char> rowsByHand(std::string_view text) {
+    std::vector<char> cells;
+    cells.reserve(text.size());
+    const char* line = text.data();
+    const char* const end = line + text.size();
+    while (line != end) {
+        const auto* feed =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        if (feed == nullptr) feed = end;
+        cells.insert(cells.end(), line, feed);
+        line = feed == end ? end : feed + 1;
+    }
+    return cells;
+}
+
+// What shared::Grid was: views of the rows that shared::lines finds (the
+// line feeds counted first), each checked against the first, and a checked
+// at() out of line, through the row and then the column.
+class GridOfViews {
+public:
+    explicit GridOfViews(std::string_view text) : rows_(shared::lines(text)) {
+        for (const std::string_view row : rows_) {
+            if (row.size() != rows_.front().size()) throw std::invalid_argument("unequal rows");
+        }
+        width_ = rows_.empty() ? 0 : static_cast<int>(rows_.front().size());
+    }
+    int width() const { return width_; }
+    int height() const { return static_cast<int>(rows_.size()); }
+    [[gnu::noinline]] char at(shared::Point point) const {
+        if (point.x < 0 || point.y < 0 || point.x >= width_ || point.y >= height()) {
+            throw std::out_of_range("outside the grid");
+        }
+        return rows_[static_cast<std::size_t>(point.y)][static_cast<std::size_t>(point.x)];
+    }
+
+private:
+    std::vector<std::string_view> rows_;
+    int width_ = 0;
+};
+
+template <typename Read>
+long long sumOfCells(int width, int height, const Read& read) {
+    long long total = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) total += read(x, y);
+    }
+    return total;
+}
+
+// The floor of a search: breadth-first by hand, distances in a flat array
+// of long long, a queue of cell indices.
+std::vector<long long> searchByHand(const std::vector<char>& cells, int width, int height) {
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<long long> distance(count, -1);
+    std::vector<std::size_t> queue;
+    queue.reserve(count);
+    distance[0] = 0;
+    queue.push_back(0);
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    const auto visit = [&](std::size_t from, std::size_t to) {
+        if (distance[to] == -1 && cells[to] != '#') {
+            distance[to] = distance[from] + 1;
+            queue.push_back(to);
+        }
     };
-    const timing::Seconds ints =
-        each([](std::string_view t) { return shared::ints<long long>(t); });
-    const timing::Seconds floor = each(fromCharsLoop);
-    const timing::Seconds streams = each(streamSplitting);
-    std::printf("10 MiB: shared::ints %s, from_chars loop %s, streams %s\n",
-                timing::readable(ints).c_str(), timing::readable(floor).c_str(),
-                timing::readable(streams).c_str());
-    std::printf("shared::ints / from_chars loop: %.2fx; streams / shared::ints: %.2fx\n",
-                ints / floor, streams / ints);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const std::size_t at = queue[next];
+        const std::size_t x = at % w;
+        const std::size_t y = at / w;
+        if (y > 0) visit(at, at - w);
+        if (x + 1 < w) visit(at, at + 1);
+        if (y + 1 < h) visit(at, at + w);
+        if (x > 0) visit(at, at - 1);
+    }
+    return distance;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Ways of doing one thing, timed taking turns: each way's least time of
+// a call over the rounds, so that what the machine does meanwhile shows
+// on both sides alike, and least in the least.
+struct Way {
+    const char* name;
+    std::function<long long()> call;
+    double best = std::numeric_limits<double>::infinity();
+};
+
+void race(std::vector<Way>& ways, int calls) {
+    constexpr int rounds = 9;
+    volatile long long sink = 0;
+    for (Way& way : ways) sink = way.call();  // warm: the first call pays for the page faults
+    for (int round = 0; round < rounds; ++round) {
+        for (Way& way : ways) {
+            const Clock::time_point start = Clock::now();
+            for (int call = 0; call < calls; ++call) sink = way.call();
+            const std::chrono::duration<double> took = Clock::now() - start;
+            way.best = std::min(way.best, took.count() / calls);
+        }
+    }
+    (void)sink;
+}
+
+std::string readable(double seconds) {
+    char text[32];
+    if (seconds < 1e-3) {
+        std::snprintf(text, sizeof text, "%.1f µs", seconds * 1e6);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+    }
+    return text;
+}
+
+// Each way's time, and each time as a ratio to the first way's.
+void show(const char* what, const std::vector<Way>& ways) {
+    std::printf("%s:\n", what);
+    for (const Way& way : ways) {
+        std::printf("  %-44s %10s  %5.2fx\n", way.name, readable(way.best).c_str(),
+                    way.best / ways.front().best);
+    }
+}
+
+int timeThem() {
+    const std::string numbers = numbersAmongWords();
+    std::vector<Way> parse = {
+        {"digit loop, reserved (the floor)", [&] { return sum(digitLoop(numbers)); }},
+        {"shared::ints<long long>", [&] { return sum(shared::ints<long long>(numbers)); }},
+        {"std::from_chars loop (shared::ints before)", [&] { return sum(fromCharsLoop(numbers)); }},
+        {"streams and std::stoll", [&] { return sum(streamSplitting(numbers)); }},
+    };
+    race(parse, 1);
+    show("10 MiB of numbers among words", parse);
+
+    const std::string text = openGrid();
+    std::vector<Way> make = {
+        {"memchr and one vector (the floor)",
+         [&] { return static_cast<long long>(rowsByHand(text).size()); }},
+        {"shared::Grid", [&] { return static_cast<long long>(shared::Grid(text).width()); }},
+        {"views over shared::lines (Grid before)",
+         [&] { return static_cast<long long>(GridOfViews(text).width()); }},
+    };
+    race(make, 10);
+    show("a grid of a 1000 by 1000 text", make);
+
+    const shared::Grid grid(text);
+    const GridOfViews views(text);
+    const std::vector<char> flatCells = rowsByHand(text);
+    const std::string flat(flatCells.begin(), flatCells.end());
+    std::vector<Way> read = {
+        {"flat std::string, y * width + x (the floor)",
+         [&] {
+             return sumOfCells(side, side, [&](int x, int y) {
+                 return flat[static_cast<std::size_t>(y) * side + static_cast<std::size_t>(x)];
+             });
+         }},
+        {"shared::Grid operator[]",
+         [&] { return sumOfCells(side, side, [&](int x, int y) {
+                   return grid[{x, y}];
+               }); }},
+        {"shared::Grid at()",
+         [&] { return sumOfCells(side, side, [&](int x, int y) {
+                   return grid.at({x, y});
+               }); }},
+        {"checked at() of views, out of line (before)",
+         [&] { return sumOfCells(side, side, [&](int x, int y) {
+                   return views.at({x, y});
+               }); }},
+    };
+    race(read, 10);
+    show("every cell of the 1000 by 1000 grid read", read);
+
+    const auto open = [&](shared::Point, shared::Point to) { return grid[to] != '#'; };
+    const auto stepCost = [&](shared::Point, shared::Point to) -> std::optional<long long> {
+        if (grid[to] == '#') return std::nullopt;
+        return 1;
+    };
+    std::vector<Way> search = {
+        {"breadth-first by hand, flat (the floor)",
+         [&] { return searchByHand(flatCells, side, side).back(); }},
+        {"shared::distances(grid, starts, canStep)",
+         [&] {
+             return shared::distances(grid, std::array{shared::Point{0, 0}},
+                                      open)[{side - 1, side - 1}];
+         }},
+        {"shared::shortestDistance to the far corner",
+         [&] {
+             return *shared::shortestDistance(grid, {0, 0}, {side - 1, side - 1}, stepCost);
+         }},
+    };
+    race(search, 1);
+    show("a search from a corner of the 1000 by 1000 grid", search);
     return 0;
 }
 
@@ -112,6 +346,8 @@ int runOnce(std::string_view way) {
     long long total = 0;
     if (way == "ints") {
         total = sum(shared::ints<long long>(text));
+    } else if (way == "digits") {
+        total = sum(digitLoop(text));
     } else if (way == "floor") {
         total = sum(fromCharsLoop(text));
     } else if (way == "streams") {
@@ -157,10 +393,15 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 }
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "time") return timeThem();
-    if (args.size() == 2 && args[0] == "run") return runOnce(args[1]);
-    if (args.size() == 1 && args[0] == "allocations") return countAllocations();
-    std::fprintf(stderr, "usage: parse_costs time | run none|ints|floor|streams | allocations\n");
+    try {
+        const std::vector<std::string_view> args(argv + 1, argv + argc);
+        if (args.size() == 1 && args[0] == "time") return timeThem();
+        if (args.size() == 2 && args[0] == "run") return runOnce(args[1]);
+        if (args.size() == 1 && args[0] == "allocations") return countAllocations();
+        std::fprintf(
+            stderr, "usage: parse_costs time | run none|ints|digits|floor|streams | allocations\n");
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "parse_costs: %s\n", failure.what());
+    }
     return 1;
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# What the shared helpers cost against code a day would write by hand:
-# the instructions (callgrind) and the time of shared::ints over 10 MiB
-# against a hand-written std::from_chars loop and against std::istringstream
-# and std::stoll, as ratios from one run; and what shared::lines and
-# shared::Grid allocate for a 140 by 140 puzzle.
+# What the shared helpers cost against code a day would write by hand and
+# against the helpers as they were: the instructions (callgrind) of
+# shared::ints over 10 MiB against a hand-written digit loop (the floor),
+# the std::from_chars loop that ints was, and std::istringstream and
+# std::stoll; then the times of ints, of shared::Grid made and read, and of
+# shared::distances over a 1000 by 1000 grid, each the least of several
+# runs taking turns, as ratios to the floor, all from one run; and what
+# shared::lines and shared::Grid allocate for a 140 by 140 puzzle.
 #
 # Usage: bench/parse_costs.sh [build-dir]   (build-dir: build)
 set -euo pipefail
@@ -18,11 +21,15 @@ instructions() {
 }
 # The text is made in every run: what "none" counts is taken off the rest.
 none=$(instructions none)
+digits=$(($(instructions digits) - none))
 ints=$(($(instructions ints) - none))
-floor=$(($(instructions floor) - none))
+before=$(($(instructions floor) - none))
 streams=$(($(instructions streams) - none))
-echo "instructions over 10 MiB: shared::ints $ints, from_chars loop $floor, streams $streams"
-awk -v i="$ints" -v f="$floor" -v s="$streams" \
-  'BEGIN { printf "shared::ints / from_chars loop: %.2fx; streams / shared::ints: %.2fx\n", i / f, s / i }'
+echo "instructions over 10 MiB: digit loop (the floor) $digits, shared::ints $ints," \
+  "from_chars loop (ints before) $before, streams $streams"
+awk -v d="$digits" -v i="$ints" -v b="$before" -v s="$streams" 'BEGIN {
+  printf "  as ratios to the floor: shared::ints %.2fx, from_chars loop %.2fx, streams %.2fx\n",
+    i / d, b / d, s / d
+}'
 "$program" time
 "$program" allocations

@@ -1,5 +1,7 @@
 #include "shared/grid.hpp"
 
+#include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -7,65 +9,46 @@
 
 namespace shared {
 
-namespace {
-
-template <std::size_t count>
-Grid::Neighbours inside(const Grid& grid, Point point, const std::array<Point, count>& steps) {
-    Grid::Neighbours found;
-    for (const Point step : steps) {
-        if (grid.contains(point + step)) found.points[found.count++] = point + step;
-    }
-    return found;
-}
-
-}  // namespace
-
-Grid::Grid(std::string_view text) : rows_(lines(text)) {
-    if (rows_.empty()) return;
-    width_ = static_cast<int>(rows_.front().size());
-    for (std::size_t row = 1; row < rows_.size(); ++row) {
-        if (rows_[row].size() != rows_.front().size()) {
+ReadCells readCells(std::string_view text) {
+    text = trimmed(text);
+    ReadCells read;
+    if (text.empty()) return read;
+    if (text.size() > INT_MAX) throw std::invalid_argument("a grid text of over 2 GiB");
+    // The rows together are never longer than the text: one allocation, and
+    // each row copied as its line end is found.
+    read.cells = std::make_unique_for_overwrite<char[]>(text.size());
+    char* into = read.cells.get();
+    const char* line = text.data();
+    const char* const end = line + text.size();
+    std::size_t width = 0;
+    std::size_t row = 0;
+    while (line != end) {
+        const auto* const feed =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        const char* lineEnd = feed == nullptr ? end : feed;
+        if (lineEnd != line && lineEnd[-1] == '\r') --lineEnd;
+        const auto length = static_cast<std::size_t>(lineEnd - line);
+        if (row == 0) {
+            width = length;
+        } else if (length != width) {
             throw std::invalid_argument("grid line " + std::to_string(row + 1) + " is " +
-                                        std::to_string(rows_[row].size()) +
-                                        " characters long, line 1 " +
-                                        std::to_string(rows_.front().size()));
+                                        std::to_string(length) + " characters long, line 1 " +
+                                        std::to_string(width));
         }
+        std::memcpy(into, line, length);
+        into += length;
+        ++row;
+        line = feed == nullptr ? end : feed + 1;
     }
+    read.width = static_cast<int>(width);
+    read.height = static_cast<int>(row);
+    return read;
 }
 
-char Grid::at(Point point) const {
-    if (!contains(point)) {
-        throw std::out_of_range("the point (" + std::to_string(point.x) + ", " +
-                                std::to_string(point.y) + ") is outside the grid");
-    }
-    return rows_[static_cast<std::size_t>(point.y)][static_cast<std::size_t>(point.x)];
-}
-
-Grid::Neighbours Grid::neighbours(Point point) const {
-    return inside(*this, point, fourDirections);
-}
-
-Grid::Neighbours Grid::neighboursWithDiagonals(Point point) const {
-    return inside(*this, point, eightDirections);
-}
-
-std::optional<Point> Grid::find(char c) const {
-    for (int y = 0; y < height(); ++y) {
-        const std::size_t x = rows_[static_cast<std::size_t>(y)].find(c);
-        if (x != std::string_view::npos) return Point{static_cast<int>(x), y};
-    }
-    return std::nullopt;
-}
-
-std::vector<Point> Grid::findAll(char c) const {
-    std::vector<Point> found;
-    for (int y = 0; y < height(); ++y) {
-        const std::string_view row = rows_[static_cast<std::size_t>(y)];
-        for (std::size_t x = row.find(c); x != std::string_view::npos; x = row.find(c, x + 1)) {
-            found.push_back({static_cast<int>(x), y});
-        }
-    }
-    return found;
+void outsideTheGrid(Point point, int width, int height) {
+    throw std::out_of_range("the point (" + std::to_string(point.x) + ", " +
+                            std::to_string(point.y) + ") is outside the grid of " +
+                            std::to_string(width) + " by " + std::to_string(height));
 }
 
 }  // namespace shared

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <functional>
+
+namespace shared {
+
+// A place in space, such as a cube of a drawing in three dimensions; also a
+// step from one to another.
+struct Point3 {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    friend constexpr Point3 operator+(Point3 a, Point3 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr Point3 operator-(Point3 a, Point3 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+    friend constexpr Point3 operator*(Point3 a, int k) { return {a.x * k, a.y * k, a.z * k}; }
+    friend constexpr Point3 operator*(int k, Point3 a) { return a * k; }
+    constexpr Point3& operator+=(Point3 step) { return *this = *this + step; }
+    constexpr Point3& operator-=(Point3 step) { return *this = *this - step; }
+    friend constexpr bool operator==(Point3 a, Point3 b) = default;
+    // By x, then y, then z: an order for std::set and std::map.
+    friend constexpr std::strong_ordering operator<=>(Point3 a, Point3 b) {
+        if (a.x != b.x) return a.x <=> b.x;
+        return a.y != b.y ? a.y <=> b.y : a.z <=> b.z;
+    }
+
+    // The six points that share a face with this one: a step along each
+    // axis, each way.
+    constexpr std::array<Point3, 6> faceNeighbours() const {
+        return {{{x - 1, y, z},
+                 {x + 1, y, z},
+                 {x, y - 1, z},
+                 {x, y + 1, z},
+                 {x, y, z - 1},
+                 {x, y, z + 1}}};
+    }
+};
+
+constexpr int manhattan(Point3 a, Point3 b) {
+    const auto distance = [](int d) { return d < 0 ? -d : d; };
+    return distance(a.x - b.x) + distance(a.y - b.y) + distance(a.z - b.z);
+}
+
+}  // namespace shared
+
+template <>
+struct std::hash<shared::Point3> {
+    std::size_t operator()(shared::Point3 point) const noexcept {
+        // Each coordinate mixed in turn, so that points that differ by a
+        // permutation of their coordinates do not collide.
+        std::size_t seed = 0;
+        for (const int coordinate : {point.x, point.y, point.z}) {
+            const auto value = static_cast<std::size_t>(static_cast<unsigned>(coordinate));
+            seed ^=
+                value * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL + (seed << 6) + (seed >> 2);
+        }
+        return seed;
+    }
+};

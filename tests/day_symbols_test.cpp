@@ -87,6 +87,21 @@ TEST(DaySymbols, FindsTheClashesOfItsExamples) {
     }
 }
 
+// A name that the first day reads gets from shared/, and the two days
+// after it write in their folders: every holder is asked whether the name
+// is its own, not only the first.
+TEST(DaySymbols, FindsAClashOfDaysAfterOneWhoseNameIsShared) {
+    const auto clashes = check::clashesAmong(compiledDays("outside_first"));
+    ASSERT_EQ(clashes.size(), 1u);
+    const check::Clash& clash = clashes.front();
+    EXPECT_EQ(clash.name, "shared::fourDirections") << check::describe(clash);
+    std::vector<std::string> writers;
+    for (const check::Clash::Definer& definer : clash.definers) {
+        if (definer.where.starts_with(definer.day + "/main.cpp:")) writers.push_back(definer.day);
+    }
+    EXPECT_EQ(writers, (std::vector<std::string>{"second", "third"})) << check::describe(clash);
+}
+
 TEST(DaySymbols, SaysInOneLineWhereEachDayDefinesTheName) {
     const auto clashes = check::clashesAmong(compiledDays("point"));
     ASSERT_EQ(clashes.size(), 1u);

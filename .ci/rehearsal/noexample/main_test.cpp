@@ -4,9 +4,10 @@
 
 namespace noexample {
 
-// Uses the example, whose file the day does not have.
+// Uses two examples, whose files the day does not have.
 const check::Examples examples = {
     {"the example", answerFor, example, "5"},
+    {"the second example", answerFor, example2, "5"},
 };
 
 const check::Accepted acceptedAnswer = std::nullopt;

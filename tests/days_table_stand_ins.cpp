@@ -1,0 +1,54 @@
+// A day table of stand-in days, for the tests of tools/days-table: built
+// into a copy of its program in place of the days of days.txt. Their
+// relative speeds are known, and some of them fail.
+#include <array>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "days.hpp"
+#include "from_puzzle.hpp"
+
+namespace {
+
+constexpr std::string_view twoLines = "a\nb\n";
+
+std::string quick(std::string_view puzzle) {
+    return std::to_string(puzzle.size());
+}
+// Slower than any other part here by far: a hundred thousand times a
+// quick part, and more.
+std::string slow(std::string_view puzzle) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::to_string(puzzle.size());
+}
+std::string notSolved(std::string_view /*puzzle*/) {
+    return "Not solved yet";
+}
+std::string followUpNotSolved(std::string_view /*puzzle*/) {
+    return "Follow-up not solved yet";
+}
+std::string fails(std::string_view /*puzzle*/) {
+    throw std::runtime_error("bad line: Q 1");
+}
+
+template <typename Solution>
+constexpr Solution solution{};
+
+// Two failing days, then a sound one: each failure counts, not the last day's.
+constexpr std::array<days::NamedDay, 6> entries{{
+    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick},
+    {"slow", solution<FromPuzzle<quick, slow, twoLines>>, quick, slow},
+    {"later", solution<FromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
+     followUpNotSolved},
+    {"rope", solution<FromPuzzle<fails, quick, twoLines>>, fails, quick},
+    {"knot", solution<FromPuzzle<quick, fails, twoLines>>, quick, fails},
+    {"sound", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick},
+}};
+
+}  // namespace
+
+constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::withoutInput{};

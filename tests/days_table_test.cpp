@@ -1,0 +1,52 @@
+// What tools/days-table's program makes of a table of stand-in days
+// (tests/days_table_stand_ins.cpp), run end to end: the slowest day
+// marked, and only it; every failing day told of, and the exit status 1
+// whichever day failed last.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/output_of.hpp"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+TEST(DaysTable, MarksTheSlowestDayAlone) {
+    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS});
+    std::vector<std::string> marked;
+    for (const std::string& line : linesOf(output.printed)) {
+        if (line.find("(slowest)") != std::string::npos) marked.push_back(line);
+    }
+    ASSERT_EQ(marked.size(), 1u) << output.printed;
+    EXPECT_TRUE(marked.front().starts_with("| slow | 4 | 4 | ")) << output.printed;
+    EXPECT_TRUE(marked.front().ends_with(" (slowest) |")) << output.printed;
+}
+
+TEST(DaysTable, FailsForEveryFailingDay) {
+    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS});
+    EXPECT_TRUE(WIFEXITED(output.status) && WEXITSTATUS(output.status) == 1)
+        << "status " << output.status;
+    EXPECT_EQ(output.errors,
+              "days_table: day rope, answer: bad line: Q 1\n"
+              "days_table: day knot, follow-up: bad line: Q 1\n");
+    // The days after the failures are still in the table, timed.
+    const std::vector<std::string> lines = linesOf(output.printed);
+    ASSERT_GE(lines.size(), 2u) << output.printed;
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("| sound | 4 | 4 | ")) << output.printed;
+    EXPECT_TRUE(lines.back().starts_with("| all days | ")) << output.printed;
+}
+
+}  // namespace

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# The edit, build and test loop of a user with 25 days, in a throw-away
-# clone built as the README builds it: a build with nothing changed; one
-# line of one day changed, then the build, with every core and with 2
-# jobs, against compiling that file and linking tarnwick alone; one day's
-# input edited, keeping its size and changing it; adding a day, then the
-# build, with every core and with 2 jobs; and what each recompiles.
+# The edit, build and test loop of a user with 25 days, one of them shaped
+# like a real day (bench/edit_loop_day/: 60 lines or so, the standard
+# headers that days use most and two of shared/), in a throw-away clone
+# built as the README builds it, and built again beside it with
+# -DTARNWICK_PCH=OFF, without the days' precompiled header: a build with
+# nothing changed; one line of the real day changed, then the build, and
+# one line of the scaffold's empty day, each with every core and with 2
+# jobs and both ways, the empty day against compiling that file and
+# linking tarnwick alone too; a shared/ header edited; one day's input
+# edited, keeping its size and changing it; adding a day, then the build,
+# with every core and with 2 jobs; and what each recompiles.
 #
 # Usage: bench/edit_loop.sh [generator]   (Ninja, as the README builds)
 set -euo pipefail
@@ -16,11 +21,19 @@ git clone -q "$source_tree" "$scratch/tarnwick"
 cd "$scratch/tarnwick"
 
 names=(two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
-  sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour twentyfive)
+  sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour)
 for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
+tools/new-day ledger >/dev/null
+cp "$source_tree/bench/edit_loop_day/main.cpp" ledger/
 echo "days: $(tools/listed-days | grep -c .), cores: $(nproc), generator: $generator"
 cmake -B build -G "$generator" >/dev/null
-cmake --build build >/dev/null
+cmake -B build-nopch -G "$generator" -DTARNWICK_PCH=OFF >/dev/null
+# Both builds up to date, before each measure.
+settle() {
+  cmake --build build >/dev/null
+  cmake --build build-nopch >/dev/null
+}
+settle
 
 seconds() {
   local start end
@@ -30,11 +43,24 @@ seconds() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
 least() { sort -n | head -n 1; }
-# One line of day twelve changed, a new text each time.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# One line of the empty day twelve changed, a new text each time.
 edit=0
 change_a_line() {
   edit=$((edit + 1))
   sed -i "s/return \"Not solved yet[^\"]*\";/return \"Not solved yet $edit\";/" twelve/main.cpp
+}
+# One line of the real day changed, a new number each time.
+change_the_real_day() {
+  edit=$((edit + 1))
+  sed -i "s/^constexpr long long opening = [0-9]*;/constexpr long long opening = $edit;/" ledger/main.cpp
+}
+# A comment of a shared/ header that every day can include, changed.
+echo "// edited 0" >>shared/lines.hpp
+settle
+change_a_shared_header() {
+  edit=$((edit + 1))
+  sed -i "s|^// edited [0-9]*\$|// edited $edit|" shared/lines.hpp
 }
 # Day twelve's input changed: the same size, or one byte more each time.
 keep_the_size() {
@@ -49,36 +75,48 @@ change_the_size() {
 measure() {
   local change=$1
   shift
+  settle
   for _ in 1 2 3 4 5; do
     "$change"
     seconds "$@"
   done | least
 }
-measure_edit() { measure change_a_line "$@"; }
+# What the build in DIR compiles and links after the change CHANGE.
+rebuilds() {
+  settle
+  "$1"
+  cmake --build "$2" 2>/dev/null | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' '
+}
 
 nothing=$(for _ in 1 2 3 4 5; do seconds cmake --build build; done | least)
-alone=$(measure_edit cmake --build build --target tarnwick)
-cmake --build build >/dev/null
-full=$(measure_edit cmake --build build)
-two_jobs=$(measure_edit cmake --build build -j 2)
-keep_the_size
-cmake --build build >/dev/null
+alone=$(measure change_a_line cmake --build build --target tarnwick)
+full=$(measure change_a_line cmake --build build)
+two_jobs=$(measure change_a_line cmake --build build -j 2)
+full_nopch=$(measure change_a_line cmake --build build-nopch)
+two_jobs_nopch=$(measure change_a_line cmake --build build-nopch -j 2)
+real=$(measure change_the_real_day cmake --build build)
+real_nopch=$(measure change_the_real_day cmake --build build-nopch)
+real_two_jobs=$(measure change_the_real_day cmake --build build -j 2)
+real_two_jobs_nopch=$(measure change_the_real_day cmake --build build-nopch -j 2)
+shared_header=$(measure change_a_shared_header cmake --build build)
+shared_header_nopch=$(measure change_a_shared_header cmake --build build-nopch)
 same_size=$(measure keep_the_size cmake --build build)
 new_size=$(measure change_the_size cmake --build build)
 echo "build with nothing changed: $nothing s"
-echo "one line of one day changed, compile it and link tarnwick alone: $alone s"
-echo "one line of one day changed, the README's build ($(nproc) jobs): $full s ($(awk -v a="$full" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
-echo "one line of one day changed, the README's build with 2 jobs: $two_jobs s ($(awk -v a="$two_jobs" -v b="$alone" 'BEGIN { printf "%.2f", a / b }')x)"
-echo "one day's input edited, the same size, the README's build: $same_size s ($(awk -v a="$same_size" -v b="$full" 'BEGIN { printf "%.2f", a / b }')x the one-line edit)"
-echo "one day's input edited, a new size, the README's build: $new_size s ($(awk -v a="$new_size" -v b="$same_size" 'BEGIN { printf "%.2f", a / b }')x the same size)"
-keep_the_size
-cmake --build build >/dev/null
-keep_the_size
-echo "an input edited, the same size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Writing the data files|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
-change_the_size
-echo "an input edited, a new size, reruns: $(cmake --build build 2>/dev/null | grep -oE '(Re-running CMake|Writing the data files|Building [A-Z]+ object [^ ]+|Linking [A-Z]+ [a-z ]+ [^ ]+)' | sed 's/.* //' | tr '\n' ' ')"
-change_a_line
-echo "one line of one day changed rebuilds: $(cmake --build build 2>/dev/null | grep -oE '(Building|Linking) [A-Z]+ [a-z ]+ [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
+echo "one line of the empty day changed, compile it and link tarnwick alone: $alone s"
+echo "one line of the empty day changed, the README's build ($(nproc) jobs): $full s ($(ratio "$full" "$alone")x; $(ratio "$full" "$full_nopch")x the $full_nopch s without the precompiled header)"
+echo "one line of the empty day changed, the README's build with 2 jobs: $two_jobs s ($(ratio "$two_jobs" "$alone")x; $(ratio "$two_jobs" "$two_jobs_nopch")x the $two_jobs_nopch s without the precompiled header)"
+echo "one line of the real day changed, the README's build ($(nproc) jobs): $real s ($(ratio "$real" "$real_nopch")x the $real_nopch s without the precompiled header)"
+echo "one line of the real day changed, the README's build with 2 jobs: $real_two_jobs s ($(ratio "$real_two_jobs" "$real_two_jobs_nopch")x the $real_two_jobs_nopch s without the precompiled header)"
+echo "a shared/ header edited, the README's build ($(nproc) jobs): $shared_header s ($(ratio "$shared_header" "$shared_header_nopch")x the $shared_header_nopch s without the precompiled header)"
+echo "one day's input edited, the same size, the README's build: $same_size s ($(ratio "$same_size" "$full")x the one-line edit)"
+echo "one day's input edited, a new size, the README's build: $new_size s ($(ratio "$new_size" "$same_size")x the same size)"
+echo "an input edited, the same size, rebuilds: $(rebuilds keep_the_size build)"
+echo "an input edited, a new size, rebuilds: $(rebuilds change_the_size build)"
+echo "one line of one day changed rebuilds: $(rebuilds change_a_line build)"
+echo "one line of the real day changed rebuilds: $(rebuilds change_the_real_day build)"
+rebuilt=$(rebuilds change_a_shared_header build | tr ' ' '\n')
+echo "a shared/ header edited rebuilds: $(grep -c '\.gch$' <<<"$rebuilt") precompiled header, $(grep -c '\.o$' <<<"$rebuilt") objects, $(grep -vcE '(\.(o|gch)|^)$' <<<"$rebuilt") libraries and programs"
 echo "tools/new-day: $(for n in 1 2 3 4 5; do seconds tools/new-day "timed$n"; done | least) s"
 # The days just timed go again, before adding a day is timed.
 for n in 1 2 3 4 5; do rm -r "timed$n"; sed -i "/^timed$n\$/d" days.txt; done
@@ -89,12 +127,12 @@ measure_adding() {
   shift
   for n in 1 2 3 4 5; do
     tools/new-day "$prefix$n" >/dev/null
-    seconds "$@"
+    seconds "$@" 2>/dev/null # cmake tells of the new folder it finds
   done | least
 }
 add_full=$(measure_adding added cmake --build build)
 add_two_jobs=$(measure_adding another cmake --build build -j 2)
-echo "a day added, the README's build ($(nproc) jobs): $add_full s ($(awk -v a="$add_full" -v b="$full" 'BEGIN { printf "%.2f", a / b }')x the one-line edit)"
-echo "a day added, the README's build with 2 jobs: $add_two_jobs s ($(awk -v a="$add_two_jobs" -v b="$two_jobs" 'BEGIN { printf "%.2f", a / b }')x the one-line edit with 2 jobs)"
+echo "a day added, the README's build ($(nproc) jobs): $add_full s ($(ratio "$add_full" "$full")x the one-line edit of the empty day)"
+echo "a day added, the README's build with 2 jobs: $add_two_jobs s ($(ratio "$add_two_jobs" "$two_jobs")x the one-line edit with 2 jobs)"
 tools/new-day lastadded >/dev/null
 echo "adding a day rebuilds: $(cmake --build build 2>/dev/null | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"

@@ -156,8 +156,10 @@ ${missing}")
     COMMENT "Writing the data files of day ${name}"
     VERBATIM)
   target_sources(day_${name} PRIVATE ${data} ${out}/data_files.stamp)
-  # The object holds the files' bytes: it is remade when one changes.
-  set_source_files_properties(${data} PROPERTIES OBJECT_DEPENDS "${files}")
+  # The object holds the files' bytes: it is remade when one changes. It
+  # includes one small header, which the days' precompiled one would only
+  # make slower to compile, and tie to every edit of shared/.
+  set_source_files_properties(${data} PROPERTIES OBJECT_DEPENDS "${files}" SKIP_PRECOMPILE_HEADERS ON)
   target_include_directories(day_${name} PUBLIC ${TARNWICK_DATA_DIR})
   # Using a missing example is an error that names the file.
   target_compile_options(day_${name} PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Werror=deprecated-declarations>)

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -58,7 +59,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    onLargeStack([] { return benchmark::RunSpecifiedBenchmarks(); });
+    try {
+        onLargeStack([] { return benchmark::RunSpecifiedBenchmarks(); });
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "days_bench: %s\n", failure.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return aDayFailed ? 1 : 0;
 }

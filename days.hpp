@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ struct NamedDay {
     const Day& day;
     FromPuzzleText answerFor = nullptr;
     FromPuzzleText followUpFor = nullptr;
+    // The day's puzzle input, which is empty until it is pasted in; none
+    // for a day with a Day type of its own.
+    const std::string_view* input = nullptr;
+    // The line of days.txt that lists the day, which orders the days of
+    // both tables below as days.txt does.
+    std::size_t listedAt = 0;
 };
 
 // The day table, in the order of days.txt: written by the build

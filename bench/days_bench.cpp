@@ -1,15 +1,18 @@
 // How long each day's answers take: NAME/Answer and NAME/FollowUp for every
 // day in the table, so that --benchmark_filter=NAME times one day. Each is
 // timed as tools/solve and tools/days-table time it, in one measurement of
-// its own batches of calls, so that the three agree. A day that fails is told of on standard error,
-// and the exit status is then 1.
+// its own batches of calls, so that the three agree, and on the large
+// stack that they give a part (large_stack.hpp). A day that fails is told
+// of on standard error, and the exit status is then 1.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "days.hpp"
+#include "large_stack.hpp"
 #include "timing/timing.hpp"
 
 namespace {
@@ -56,7 +59,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    try {
+        onLargeStack([] { return benchmark::RunSpecifiedBenchmarks(); });
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "days_bench: %s\n", failure.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return aDayFailed ? 1 : 0;
 }

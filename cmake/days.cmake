@@ -57,14 +57,15 @@ foreach(line IN LISTS day_lines)
   set(line_number ${CMAKE_MATCH_1})
   set(name "${CMAKE_MATCH_2}")
   if(name IN_LIST TARNWICK_DAYS)
-    message(FATAL_ERROR "days.txt line ${line_number}: day \"${name}\" is listed twice")
+    message(FATAL_ERROR "days.txt:${line_number}: day \"${name}\" is listed twice")
   endif()
   list(APPEND TARNWICK_DAYS "${name}")
   set(line_of_${name} ${line_number})
 endforeach()
 
 # Whether each name can be a day is tools/check-day-name's to say, which
-# tools/new-day asks too.
+# tools/new-day asks too: of all the names at once, and only where it
+# refuses one, of each in turn, so that the error names the line.
 if(TARNWICK_DAYS)
   execute_process(
     COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS}
@@ -72,6 +73,16 @@ if(TARNWICK_DAYS)
     ERROR_VARIABLE reason
     ERROR_STRIP_TRAILING_WHITESPACE)
   if(refused)
+    foreach(name IN LISTS TARNWICK_DAYS)
+      execute_process(
+        COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${name}
+        RESULT_VARIABLE refused
+        ERROR_VARIABLE reason
+        ERROR_STRIP_TRAILING_WHITESPACE)
+      if(refused)
+        message(FATAL_ERROR "days.txt:${line_of_${name}}: ${reason}")
+      endif()
+    endforeach()
     message(FATAL_ERROR "days.txt: ${reason}")
   endif()
 endif()
@@ -129,7 +140,7 @@ set(missing_inputs "")
 set(TARNWICK_DAYS_WITH_SOLUTION "")
 foreach(name IN LISTS TARNWICK_DAYS)
   if(NOT EXISTS ${TARNWICK_DAYS_ROOT}/${name}/main.hpp)
-    message(FATAL_ERROR "days.txt line ${line_of_${name}}: day \"${name}\" has no ${name}/main.hpp: correct the line or remove it, or make ${name}/main.hpp")
+    message(FATAL_ERROR "days.txt:${line_of_${name}}: day \"${name}\" has no ${name}/main.hpp: correct the line or remove it, or make ${name}/main.hpp")
   endif()
   tarnwick_bind_day(${name} ${TARNWICK_DAYS_ROOT})
   tarnwick_find_day_data(${name} ${TARNWICK_DAYS_ROOT})
@@ -203,11 +214,11 @@ set(without_input_entries "")
 foreach(name IN LISTS TARNWICK_DAYS)
   string(APPEND day_includes "${day_headers_of_${name}}")
   if(day_from_puzzle_${name})
-    set(functions "${name}::answerFor, ${name}::followUpFor")
+    set(functions "${name}::answerFor, ${name}::followUpFor, &${name}::input")
   else()
-    set(functions "nullptr, nullptr")
+    set(functions "nullptr, nullptr, nullptr")
   endif()
-  set(entry "    {\"${name}\", solution<${day_type_of_${name}}>, ${functions}},\n")
+  set(entry "    {\"${name}\", solution<${day_type_of_${name}}>, ${functions}, ${line_of_${name}}},\n")
   if(day_without_input_${name})
     string(APPEND without_input_entries "${entry}")
     tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/solve/${name}/day.cpp

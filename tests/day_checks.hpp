@@ -16,22 +16,40 @@ namespace check {
 
 // One worked example of the problem: what a part of the day gives for a
 // puzzle text (worked out in the test, so that one that throws fails its
-// row), and what the problem says it must give.
+// row), and what the problem says it must give. A row that fails is
+// reported where it is written: the compiler gives the file and the line
+// of a row written `check::Example{...}`; of a row written in braces
+// alone, clang gives the row's line and g++ the table's last.
 struct Example {
     using FromPuzzle = std::string (*)(std::string_view puzzle);
     using WithoutPuzzle = std::string (*)();
 
-    Example(std::string what, FromPuzzle part, std::string_view puzzle, std::string expected)
-        : what(std::move(what)), fromPuzzle(part), puzzle(puzzle), expected(std::move(expected)) {}
+    Example(std::string what, FromPuzzle part, std::string_view puzzle, std::string expected,
+            const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : what(std::move(what)),
+          fromPuzzle(part),
+          puzzle(puzzle),
+          expected(std::move(expected)),
+          file(file),
+          line(line) {}
     // For a day that needs no puzzle text.
-    Example(std::string what, WithoutPuzzle part, std::string expected)
-        : what(std::move(what)), withoutPuzzle(part), expected(std::move(expected)) {}
+    Example(std::string what, WithoutPuzzle part, std::string expected,
+            const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : what(std::move(what)),
+          withoutPuzzle(part),
+          expected(std::move(expected)),
+          file(file),
+          line(line) {}
 
     std::string what;
     FromPuzzle fromPuzzle = nullptr;
     WithoutPuzzle withoutPuzzle = nullptr;
     std::string puzzle;
     std::string expected;
+    // Where the row is, as the compiler names its file: absolute, or as
+    // the build maps the source folder (./NAME/main_test.cpp).
+    const char* file;
+    int line;
 };
 
 using Examples = std::vector<Example>;
@@ -50,7 +68,9 @@ struct DayUnderTest {
     // days are copied from is not.
     bool listed;
     // "NAME/input.txt" where the day needs its puzzle input and it is not
-    // in this build, so that the program has no solution for the day.
+    // in this build, so that the program has no solution for the day. (An
+    // input that is there but empty, not pasted in yet, is told when the
+    // tests run, from `input`.)
     std::string_view missingInput;
     // A day that works from a puzzle text: its two functions and its input,
     // so that the tests can hand the input to them as a copy of its own.

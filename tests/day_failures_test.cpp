@@ -1,8 +1,9 @@
-// What the driver and tools/solve do with a day's answers and with a day
-// that fails, run end to end on copies of both built with stand-in days
+// What the driver, tools/solve and the days table do with a day's answers
+// and with a day that fails, crashes, recurses deep, runs forever or has
+// no input yet, run end to end on copies of them built with stand-in days
 // (tests/stand_in_days.cpp): the lines printed before a failure stay, one
-// line on standard error names the day, the part and why, and the exit
-// status is 1.
+// line on standard error names the day, the part and why, every other
+// part and day still runs, and the exit status is 1.
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,9 +142,15 @@ TEST_F(Solve, RunsADayOnEachInput) {
          "",
          "solve: absent/input.txt is not in this build: give the day a FILE\n",
          1},
+        {{SOLVE_WITH_STAND_INS, "blank"},
+         "",
+         "solve: blank/input.txt is empty: paste the puzzle input into it\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "blank", empty}, empty + "\n  answer: 0\n  follow-up: 0\n", "", 0},
         {{SOLVE_WITH_STAND_INS, "nope"},
          "",
-         "solve: no day nope: the days are lines, rope, late, knot, carriage, none, absent\n",
+         "solve: no day nope: the days are lines, rope, late, knot, carriage, none, pointer, "
+         "aborts, divide, deep, endless, blank, absent\n",
          1},
         {{SOLVE_WITH_STAND_INS, "lines", three, absent},
          "",
@@ -155,13 +162,213 @@ TEST_F(Solve, RunsADayOnEachInput) {
          1},
         {{SOLVE_WITH_STAND_INS},
          "",
-         "usage: tools/solve [--watch] NAME [FILE...]   (- for standard input)\n",
+         "usage: tools/solve [--watch] [--timeout SECONDS] NAME [FILE...]   (- for standard "
+         "input)\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "--timeout", "2", "lines", three},
+         three + "\n  answer: 3\n  follow-up: 6\n",
+         "",
+         0},
+        {{SOLVE_WITH_STAND_INS, "--timeout", "0", "lines"},
+         "",
+         "solve: --timeout takes a whole number of seconds, 1 or more, not \"0\"\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "--timeout", "2s", "lines"},
+         "",
+         "solve: --timeout takes a whole number of seconds, 1 or more, not \"2s\"\n",
          1},
     };
     for (const auto& c : cases) {
         const check::Output output = check::outputOf(c.args);
         expectRun(c, withoutTimes(output.printed), output);
     }
+}
+
+// Why a part crashed, as the tools tell it: the signal that ended it, or,
+// under the sanitizers, which catch a bad pointer and a division by zero
+// themselves, the status they end it with.
+struct Crash {
+    std::string signal;
+    bool caughtBySanitizers;
+};
+
+std::string reason(const Crash& crash) {
+    return TARNWICK_SANITIZED && crash.caughtBySanitizers ? "ended with status 1" : crash.signal;
+}
+
+const Crash badPointer{"Segmentation fault", true};
+const Crash aborted{"Aborted", false};
+const Crash byZero{"Floating point exception", true};
+
+// The lines of `errors` that the tool itself wrote, which start with its
+// name: under the sanitizers, their report of a crash comes between them.
+std::string toolLines(const std::string& errors, const std::string& tool) {
+    std::string kept;
+    for (std::size_t from = 0; from < errors.size();) {
+        const std::size_t end = std::min(errors.find('\n', from), errors.size());
+        const std::string line = errors.substr(from, end - from);
+        if (line.starts_with(tool + ": ")) kept += line + "\n";
+        from = end + 1;
+    }
+    return kept;
+}
+
+void expectToldOf(const Case& c, const std::string& printed, const check::Output& output,
+                  const std::string& tool) {
+    const std::string what = c.args.size() > 1 ? c.args[1] : c.args[0];
+    EXPECT_EQ(printed, c.printed) << what;
+    EXPECT_EQ(toolLines(output.errors, tool), c.errors) << what;
+    if (!TARNWICK_SANITIZED) {
+        EXPECT_EQ(output.errors, c.errors) << what;
+    }
+    EXPECT_TRUE(WIFEXITED(output.status) && WEXITSTATUS(output.status) == c.status)
+        << what << ": status " << output.status;
+}
+
+// A part that crashes or runs on past --timeout is told of as one that
+// throws, and the other part and the other inputs still run; a part that
+// recurses a million calls deep answers. Each broken part is the answer
+// of its day, beside a sound follow-up.
+TEST_F(Solve, TellsOfAPartThatCrashesOrRunsOnAndRunsTheRest) {
+    const std::string three = folder + "/three.txt";
+    const std::string empty = folder + "/empty.txt";
+    const auto crashedOnBoth = [&](const std::string& day, const Crash& crash) {
+        const std::string line = "solve: day " + day + ", answer: crashed: " + reason(crash) + "\n";
+        return Case{{SOLVE_WITH_STAND_INS, day, three, empty},
+                    three + "\n  answer: crashed\n  follow-up: 6\n" + empty +
+                        "\n  answer: crashed\n  follow-up: 0\n",
+                    line + line,
+                    1};
+    };
+    const Case cases[] = {
+        crashedOnBoth("pointer", badPointer),
+        crashedOnBoth("aborts", aborted),
+        // Three digits to divide by, then none.
+        {{SOLVE_WITH_STAND_INS, "divide", three, empty},
+         three + "\n  answer: 333\n  follow-up: 6\n" + empty +
+             "\n  answer: crashed\n  follow-up: 0\n",
+         "solve: day divide, answer: crashed: " + reason(byZero) + "\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "divide"},
+         "divide/input.txt, built in\n  answer: crashed\n  follow-up: 4\n",
+         "solve: day divide, answer: crashed: " + reason(byZero) + "\n",
+         1},
+        // What was printed before the crash reaches a pipe too.
+        {{"bash", "-c", "\"$0\" pointer \"$1\" | cat; exit \"${PIPESTATUS[0]}\"",
+          SOLVE_WITH_STAND_INS, three},
+         three + "\n  answer: crashed\n  follow-up: 6\n",
+         "solve: day pointer, answer: crashed: " + reason(badPointer) + "\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "deep", three},
+         three + "\n  answer: 1000000\n  follow-up: 6\n",
+         "",
+         0},
+        {{SOLVE_WITH_STAND_INS, "--timeout", "2", "endless", three},
+         three + "\n  answer: timed out after 2 s\n  follow-up: 6\n",
+         "solve: day endless, answer: timed out after 2 s\n",
+         1},
+        {{SOLVE_WITH_STAND_INS, "rope", three, empty},
+         three + "\n  answer: failed\n  follow-up: 6\n" + empty +
+             "\n  answer: failed\n  follow-up: 0\n",
+         "solve: day rope, answer: bad direction: Q 1\nsolve: day rope, answer: bad direction: Q "
+         "1\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        const check::Output output = check::outputOf(c.args);
+        expectToldOf(c, withoutTimes(output.printed), output, "solve");
+    }
+}
+
+// Whether a cell of the days table is a time: "12.3 µs", "5 ns (slowest)".
+bool isTime(std::string cell) {
+    if (cell.ends_with(" (slowest)")) cell.resize(cell.size() - 10);
+    const std::size_t space = cell.find(' ');
+    if (space == 0 || space == std::string::npos) return false;
+    const std::string unit = cell.substr(space + 1);
+    return cell.find_first_not_of("0123456789.") == space &&
+           (unit == "ns" || unit == "µs" || unit == "ms" || unit == "s");
+}
+
+// The days table, each time shown as T: "| lines | 2 | 4 | T | T | T |".
+std::string withTimesAsT(const std::string& table) {
+    std::string shown;
+    std::size_t from = 0;
+    for (std::size_t bar = table.find('|'); bar != std::string::npos;
+         from = bar + 1, bar = table.find('|', from)) {
+        const std::string between = table.substr(from, bar - from);
+        const bool inACell = between.size() > 2 && between.front() == ' ' && between.back() == ' ';
+        shown += inACell && isTime(between.substr(1, between.size() - 2)) ? " T " : between;
+        shown += '|';
+    }
+    return shown + table.substr(from);
+}
+
+// Every day has its row, in the order of days.txt, whichever of them
+// crashed or ran on: a broken part shows why, its day's other part is
+// still timed, and a day whose input is empty or not in the build shows
+// as no input, untimed.
+TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
+    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "2"});
+    const Case expected{{DAYS_TABLE_WITH_STAND_INS},
+                        "| day | answer | follow-up | answer time | follow-up time | day total |\n"
+                        "| --- | --- | --- | --: | --: | --: |\n"
+                        "| lines | 2 | 4 | T | T | T |\n"
+                        "| rope | failed: bad direction: Q 1 | 4 |  | T | T |\n"
+                        "| late | early | failed: unknown exception | T |  | T |\n"
+                        "| knot | failed: first<br>second | 4 |  | T | T |\n"
+                        "| carriage | failed: bad line\r | 4 |  | T | T |\n"
+                        "| none | x | y | T | T | T |\n"
+                        "| absent | no input | no input |  |  |  |\n"
+                        "| pointer | crashed: " +
+                            reason(badPointer) +
+                            " | 4 |  | T | T |\n"
+                            "| aborts | crashed: " +
+                            reason(aborted) +
+                            " | 4 |  | T | T |\n"
+                            "| divide | crashed: " +
+                            reason(byZero) +
+                            " | 4 |  | T | T |\n"
+                            "| deep | 1000000 | 4 | T | T | T |\n"
+                            "| endless | timed out after 2 s | 4 |  | T | T |\n"
+                            "| blank | no input | no input |  |  |  |\n"
+                            "| all days | | | | | T |\n",
+                        "days_table: day rope, answer: bad direction: Q 1\n"
+                        "days_table: day late, follow-up: unknown exception\n"
+                        "days_table: day knot, answer: first second\n"
+                        "days_table: day carriage, answer: bad line \n"
+                        "days_table: day pointer, answer: crashed: " +
+                            reason(badPointer) +
+                            "\n"
+                            "days_table: day aborts, answer: crashed: " +
+                            reason(aborted) +
+                            "\n"
+                            "days_table: day divide, answer: crashed: " +
+                            reason(byZero) +
+                            "\n"
+                            "days_table: day endless, answer: timed out after 2 s\n",
+                        1};
+    expectToldOf(expected, withTimesAsT(output.printed), output, "days_table");
+
+    const check::Output refused = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "-1"});
+    EXPECT_EQ(refused.errors,
+              "days-table: --timeout takes a whole number of seconds, 1 or more, not \"-1\"\n");
+    EXPECT_EQ(refused.printed, "");
+    EXPECT_FALSE(refused.succeeded);
+}
+
+// The deep day needs more than a process's own 8 MiB stack, so that the
+// tools' answer for it shows their large stack; the program runs a day on
+// its one thread, and answers it after `ulimit -s unlimited`.
+TEST(DeepDay, NeedsMoreThanAProcessStackAndAnswersOnALargeOne) {
+    const check::Output small =
+        check::outputOf({TARNWICK_WITH_STAND_INS, "--deep"}, check::Stack{rlim_t{8} << 20});
+    EXPECT_FALSE(small.succeeded) << small.printed;
+    EXPECT_EQ(small.printed, heading("deep"));
+    const check::Output large =
+        check::outputOf({TARNWICK_WITH_STAND_INS, "--deep"}, check::Stack{rlim_t{1} << 30});
+    EXPECT_EQ(large.printed, heading("deep") + "1000000\n4\n");
+    EXPECT_TRUE(large.succeeded) << large.errors;
 }
 
 }  // namespace

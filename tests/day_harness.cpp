@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "large_stack.hpp"
 #include "tests/day_checks.hpp"
 #include "tests/exact_copy.hpp"
 #include "tests/output_of.hpp"
@@ -25,38 +27,93 @@ std::string flag() {
     return "--" + std::string(tested.name);
 }
 
+// Why the day's pinned answers cannot be checked against its input: it is
+// not in this build, or it is there but empty, not pasted in yet (as
+// tools/new-day leaves it, told when the tests run, so that pasting it in
+// re-runs no cmake); "" where it is there.
+std::string inputNotGiven() {
+    if (!tested.missingInput.empty())
+        return std::string(tested.missingInput) + " is not in this clone";
+    if (tested.input != nullptr && tested.input->empty()) {
+        return std::string(tested.name) + "/input.txt is empty: paste the puzzle input into it";
+    }
+    return "";
+}
+
+// Every part runs on a large stack, as tools/solve runs it, so that a day
+// that recurses deep is tested as it is solved.
 std::string given(const check::Example& example) {
-    if (example.fromPuzzle == nullptr) return example.withoutPuzzle();
-    const check::ExactCopy puzzle(example.puzzle);
-    return example.fromPuzzle(puzzle.view());
+    return onLargeStack([&] {
+        if (example.fromPuzzle == nullptr) return example.withoutPuzzle();
+        const check::ExactCopy puzzle(example.puzzle);
+        return example.fromPuzzle(puzzle.view());
+    });
 }
 
 // The day's answer and follow-up answer for its input. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
 std::string answerForInput() {
-    if (tested.answerFor == nullptr) return tested.day.Answer();
-    const check::ExactCopy input(*tested.input);
-    return tested.answerFor(input.view());
+    return onLargeStack([] {
+        if (tested.answerFor == nullptr) return tested.day.Answer();
+        const check::ExactCopy input(*tested.input);
+        return tested.answerFor(input.view());
+    });
 }
 
 std::string followUpForInput() {
-    if (tested.followUpFor == nullptr) return tested.day.FollowUp();
-    const check::ExactCopy input(*tested.input);
-    return tested.followUpFor(input.view());
+    return onLargeStack([] {
+        if (tested.followUpFor == nullptr) return tested.day.FollowUp();
+        const check::ExactCopy input(*tested.input);
+        return tested.followUpFor(input.view());
+    });
+}
+
+// The day's parts as the program runs them, on its own input.
+std::string answer() {
+    return onLargeStack([] { return tested.day.Answer(); });
+}
+
+std::string followUp() {
+    return onLargeStack([] { return tested.day.FollowUp(); });
+}
+
+// Where a row of the examples is, as NAME/main_test.cpp: the compiler
+// names the file absolute, or from the source folder as the build maps
+// it (./NAME/main_test.cpp).
+std::string shownFile(std::string_view file) {
+    std::string folder = "/";
+    folder.append(tested.name).append("/");
+    const std::size_t at = file.rfind(folder);
+    return std::string(at == std::string_view::npos ? file : file.substr(at + 1));
+}
+
+// tarnwick run as a user runs a day that recurses deep, after
+// `ulimit -s unlimited`: with a large stack for its one thread.
+check::Output printedByTheProgram() {
+    return check::outputOf({TARNWICK_EXECUTABLE, flag()}, check::Stack{largeStackSize});
 }
 
 TEST(Examples, GiveWhatTheProblemSays) {
     if (tested.examples.empty()) {
         GTEST_SKIP() << "no worked examples yet: add them to examples in " << testFile();
     }
+    // Each failure is told at the row, in the day's own file.
     for (const auto& example : tested.examples) {
+        const std::string file = shownFile(example.file);
         try {
-            EXPECT_EQ(given(example), example.expected) << example.what;
+            const std::string gave = given(example);
+            if (gave != example.expected) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << ": gives " << testing::PrintToString(gave)
+                    << ", where the problem says " << testing::PrintToString(example.expected);
+            }
         } catch (const std::exception& failure) {
-            ADD_FAILURE() << example.what << ": threw " << failure.what();
+            ADD_FAILURE_AT(file.c_str(), example.line)
+                << example.what << ": threw " << failure.what();
         } catch (...) {
-            ADD_FAILURE() << example.what << ": threw an unknown exception";
+            ADD_FAILURE_AT(file.c_str(), example.line)
+                << example.what << ": threw an unknown exception";
         }
     }
 }
@@ -64,7 +121,7 @@ TEST(Examples, GiveWhatTheProblemSays) {
 // The answer and the follow-up answer that the built tarnwick prints: the
 // lines after its heading.
 std::pair<std::string, std::string> printedAnswers() {
-    const std::string printed = check::outputOf({TARNWICK_EXECUTABLE, flag()}).printed;
+    const std::string printed = printedByTheProgram().printed;
     const std::size_t answerStart = printed.find('\n') + 1;
     const std::size_t followUpStart = printed.find('\n', answerStart) + 1;
     const std::size_t end = printed.find('\n', followUpStart);
@@ -80,9 +137,7 @@ TEST(Answers, AreTheAcceptedOnes) {
         GTEST_SKIP() << "no accepted answers yet: set acceptedAnswer and acceptedFollowUp in "
                      << testFile();
     }
-    if (!tested.missingInput.empty()) {
-        GTEST_SKIP() << tested.missingInput << " is not in this clone";
-    }
+    if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
     const auto [printedAnswer, printedFollowUp] =
         tested.listed ? printedAnswers() : std::pair<std::string, std::string>{};
     if (tested.acceptedAnswer) {
@@ -100,13 +155,18 @@ TEST(Answers, AreTheAcceptedOnes) {
 }
 
 // The program prints the heading and exactly what the day's code gives;
-// without the day's input it has no solution for it, and says so.
+// without the day's input it has no solution for it, and says so. With
+// its input still empty, what the day gives for no text is nothing to
+// hold it to.
 TEST(Answers, AreWhatTheProgramPrints) {
     if (!tested.listed) {
         GTEST_SKIP() << tested.name
                      << " is what tools/new-day copies, not one of the program's days";
     }
-    const check::Output output = check::outputOf({TARNWICK_EXECUTABLE, flag()});
+    if (tested.missingInput.empty()) {
+        if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
+    }
+    const check::Output output = printedByTheProgram();
     std::string quoted = "\"";
     quoted.append(tested.name).append("\"");
     if (!tested.missingInput.empty()) {
@@ -114,31 +174,39 @@ TEST(Answers, AreWhatTheProgramPrints) {
             << "tarnwick " << flag() << " printed\n"
             << output.printed;
     } else {
-        EXPECT_EQ(output.printed, "The solution for " + quoted + " is:\n" + tested.day.Answer() +
-                                      "\n" + tested.day.FollowUp() + "\n");
+        EXPECT_EQ(output.printed,
+                  "The solution for " + quoted + " is:\n" + answer() + "\n" + followUp() + "\n");
     }
     EXPECT_TRUE(output.succeeded) << "tarnwick " << flag();
 }
 
 // A day holds no state: asked again, in either order, it gives the same
-// answers; without its input, its examples do. Each test runs in a process
-// of its own, so this and the next are the places where a day is asked
-// twice.
+// answers; without its input, or with it still empty, its examples do.
+// Each test runs in a process of its own, so this and the next are the
+// places where a day is asked twice.
 TEST(Answers, StayTheSameWhenAskedAgain) {
-    if (tested.missingInput.empty()) {
-        const std::string answer = answerForInput();
-        const std::string followUp = followUpForInput();
-        EXPECT_EQ(tested.day.FollowUp(), followUp);
-        EXPECT_EQ(tested.day.Answer(), answer);
+    const std::string why = inputNotGiven();
+    if (why.empty()) {
+        const std::string answerGiven = answerForInput();
+        const std::string followUpGiven = followUpForInput();
+        EXPECT_EQ(followUp(), followUpGiven);
+        EXPECT_EQ(answer(), answerGiven);
         return;
     }
-    if (tested.examples.empty()) {
-        GTEST_SKIP() << tested.missingInput << " is not in this clone, and there are no examples";
-    }
-    std::vector<std::string> first;
-    for (const auto& example : tested.examples) first.push_back(given(example));
+    if (tested.examples.empty()) GTEST_SKIP() << why << ", and there are no examples";
+    // A row that throws is the examples' own test's to tell of; asked
+    // twice, it must throw twice.
+    const auto tried = [](const check::Example& example) -> std::optional<std::string> {
+        try {
+            return given(example);
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    std::vector<std::optional<std::string>> first;
+    for (const auto& example : tested.examples) first.push_back(tried(example));
     for (std::size_t row = tested.examples.size(); row-- > 0;) {
-        EXPECT_EQ(given(tested.examples[row]), first[row]) << tested.examples[row].what;
+        EXPECT_EQ(tried(tested.examples[row]), first[row]) << tested.examples[row].what;
     }
 }
 
@@ -151,9 +219,7 @@ TEST(Answers, AreTheSameAfterTheExamples) {
         GTEST_SKIP() << tested.name
                      << " is what tools/new-day copies, not one of the program's days";
     }
-    if (!tested.missingInput.empty()) {
-        GTEST_SKIP() << tested.missingInput << " is not in this clone";
-    }
+    if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
     for (const auto& example : tested.examples) {
         try {
             (void)given(example);

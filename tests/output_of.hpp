@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,16 @@ inline std::string contentsOf(int fd) {
     return bytes;
 }
 
+// How large a stack the program run is given, where a test asks: the
+// limit on its main thread's stack (RLIMIT_STACK) as a shell's
+// `ulimit -s` sets it.
+struct Stack {
+    rlim_t limit = 0;  // 0: the limit this process has
+};
+
 // Runs the program args[0], found on the PATH, with `args`, each passed as
 // it is: no shell reads them. Standard input is empty.
-inline Output outputOf(std::vector<std::string> args) {
+inline Output outputOf(std::vector<std::string> args, Stack stack = {}) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
@@ -45,6 +54,12 @@ inline Output outputOf(std::vector<std::string> args) {
     unlink(errName);
     const pid_t child = fork();
     if (child == 0) {
+        if (stack.limit != 0) {
+            rlimit limits{};
+            getrlimit(RLIMIT_STACK, &limits);
+            limits.rlim_cur = std::min(stack.limit, limits.rlim_max);
+            setrlimit(RLIMIT_STACK, &limits);
+        }
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);

@@ -1,7 +1,9 @@
-// A day table of stand-in days, for the tests of what the driver and
-// tools/solve do with a day that fails: built into copies of both in place
-// of the days of days.txt.
+// A day table of stand-in days, for the tests of what the driver,
+// tools/solve and tools/days-table do with a day that fails, crashes,
+// recurses deep, runs forever or has no input yet: built into copies of
+// them in place of the days of days.txt.
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +45,53 @@ std::string badLine(std::string_view /*puzzle*/) {
     throw std::runtime_error("bad line\r");
 }
 
+// A day that reads through a null pointer. Read through a volatile, the
+// pointer cannot be known to be null, so the read is made.
+std::string nullPointer(std::string_view /*puzzle*/) {
+    const int* volatile nowhere = nullptr;
+    return std::to_string(*nowhere);
+}
+
+// A day that gives up as an assert() does.
+std::string aborts(std::string_view /*puzzle*/) {
+    std::abort();
+}
+
+// A day that divides by the number of digits of its puzzle: none in the
+// day's own input. Counted in a volatile, so that the compiler cannot see
+// the divisor, and makes the division.
+std::string perDigit(std::string_view puzzle) {
+    volatile int digits = 0;
+    for (const char c : puzzle) {
+        if (c >= '0' && c <= '9') digits = digits + 1;
+    }
+    return std::to_string(1000 / digits);
+}
+
+// The calls below `depth`, itself included, each with a frame of its own
+// that is still in use when the call below it returns, so that the
+// compiler cannot make the recursion a loop: a million of them need more
+// than a process's 8 MiB stack.
+int callsDown(int depth) {
+    volatile char frame[32];
+    frame[0] = 1;
+    if (depth == 1) return frame[0];
+    return callsDown(depth - 1) + frame[0];
+}
+std::string deepRecursion(std::string_view /*puzzle*/) {
+    return std::to_string(callsDown(1'000'000));
+}
+
+// A day whose loop never ends: each turn writes a volatile, which the
+// compiler must keep, so the loop is not taken away.
+std::string endless(std::string_view /*puzzle*/) {
+    volatile unsigned long turns = 0;
+    for (;;) turns = turns + 1;
+}
+
+// A day whose puzzle input is not pasted in yet.
+constexpr std::string_view nothing;
+
 // A day with a type of its own, which takes no puzzle input.
 class WithoutInput final : public Day {
 public:
@@ -53,18 +102,35 @@ public:
 template <typename Solution>
 constexpr Solution solution{};
 
-constexpr std::array<days::NamedDay, 6> entries{{
-    {"lines", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount},
-    {"rope", solution<FromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount},
-    {"late", solution<FromPuzzle<early, throwsAnInt, twoLines>>, early, throwsAnInt},
-    {"knot", solution<FromPuzzle<twoLineMessage, byteCount, twoLines>>, twoLineMessage, byteCount},
-    {"carriage", solution<FromPuzzle<badLine, byteCount, twoLines>>, badLine, byteCount},
-    {"none", solution<WithoutInput>, nullptr, nullptr},
+// Each listed at its line, in the order that tools/days-table shows them.
+constexpr std::array<days::NamedDay, 12> entries{{
+    {"lines", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount, &twoLines,
+     1},
+    {"rope", solution<FromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount,
+     &twoLines, 2},
+    {"late", solution<FromPuzzle<early, throwsAnInt, twoLines>>, early, throwsAnInt, &twoLines, 3},
+    {"knot", solution<FromPuzzle<twoLineMessage, byteCount, twoLines>>, twoLineMessage, byteCount,
+     &twoLines, 4},
+    {"carriage", solution<FromPuzzle<badLine, byteCount, twoLines>>, badLine, byteCount, &twoLines,
+     5},
+    {"none", solution<WithoutInput>, nullptr, nullptr, nullptr, 6},
+    {"pointer", solution<FromPuzzle<nullPointer, byteCount, twoLines>>, nullPointer, byteCount,
+     &twoLines, 8},
+    {"aborts", solution<FromPuzzle<aborts, byteCount, twoLines>>, aborts, byteCount, &twoLines, 9},
+    {"divide", solution<FromPuzzle<perDigit, byteCount, twoLines>>, perDigit, byteCount, &twoLines,
+     10},
+    {"deep", solution<FromPuzzle<deepRecursion, byteCount, twoLines>>, deepRecursion, byteCount,
+     &twoLines, 11},
+    {"endless", solution<FromPuzzle<endless, byteCount, twoLines>>, endless, byteCount, &twoLines,
+     12},
+    {"blank", solution<FromPuzzle<lineCount, byteCount, nothing>>, lineCount, byteCount, &nothing,
+     13},
 }};
 
 // A day whose puzzle input is not in the build.
 constexpr std::array<days::NamedDay, 1> entriesWithoutInput{{
-    {"absent", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount},
+    {"absent", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount,
+     &twoLines, 7},
 }};
 
 }  // namespace

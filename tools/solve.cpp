@@ -5,7 +5,11 @@
 // own program, solve_NAME, with a day table of that day alone
 // (build/generated/solve/NAME/day.cpp), which tools/solve builds and runs.
 //
-// Usage: solve_NAME NAME [FILE...]
+// Each part runs in a process of its own (tools/isolated_part.hpp), so that
+// one that crashes or, with --timeout, runs too long is told of like one
+// that throws, and the rest still runs.
+//
+// Usage: solve_NAME [--timeout SECONDS] NAME [FILE...]
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,12 +25,14 @@
 
 #include "days.hpp"
 #include "timing/timing.hpp"
+#include "tools/isolated_part.hpp"
 #include "tools/part_line.hpp"
+#include "tools/timeout_option.hpp"
 
 namespace {
 
 constexpr std::string_view usage =
-    "usage: tools/solve [--watch] NAME [FILE...]   (- for standard input)";
+    "usage: tools/solve [--watch] [--timeout SECONDS] NAME [FILE...]   (- for standard input)";
 
 const days::NamedDay* dayIn(std::span<const days::NamedDay> days, std::string_view name) {
     for (const days::NamedDay& entry : days) {
@@ -86,35 +92,56 @@ std::optional<Input> read(const std::string& path) {
     return input;
 }
 
-// Runs one part and prints its line, its time and its answer, or tells
-// why it failed. False where it failed.
-template <typename Part>
-bool printPart(std::string_view day, std::string_view name, const Part& part) {
-    const timing::FirstCall first = timing::firstCall(part);
-    if (!first.given.answered) {
-        std::cout << "  " << name << ": failed" << std::endl;
-        std::cerr << failureLine("solve", day, name, first.given.text) << std::flush;
+// How the parts of one day are run: the day's name, and how long a part
+// may run, where there is a limit.
+struct Runner {
+    std::string_view day;
+    std::optional<int> timeout;
+
+    // Runs one part and prints its line, its time and its answer, or that
+    // it failed, crashed or was stopped, and why on standard error. False
+    // where it gave no answer.
+    template <typename Part>
+    bool printPart(std::string_view name, const Part& part) const {
+        const isolated::Result result =
+            isolated::run(part, timeout, [](std::string_view /*answer*/) { return true; });
+        if (result.outcome == isolated::Outcome::answered) {
+            std::cout << partLine(name, timing::readable(result.each), result.text) << std::endl;
+            return true;
+        }
+        const std::string shown = result.outcome == isolated::Outcome::failed    ? "failed"
+                                  : result.outcome == isolated::Outcome::crashed ? "crashed"
+                                                                                 : result.text;
+        std::cout << "  " << name << ": " << shown << std::endl;
+        std::cerr << failureLine("solve", day, name, result.told()) << std::flush;
         return false;
     }
-    const std::string time = timing::readable(timing::eachCall(part, first.took));
-    std::cout << partLine(name, time, first.given.text) << std::endl;
-    return true;
-}
 
-// Both parts of the day, on one input.
-template <typename Answer, typename FollowUp>
-bool printParts(std::string_view day, const Answer& answer, const FollowUp& followUp) {
-    const bool answered = printPart(day, "answer", answer);
-    return printPart(day, "follow-up", followUp) && answered;
-}
+    // Both parts of the day, on one input.
+    template <typename Answer, typename FollowUp>
+    bool printParts(const Answer& answer, const FollowUp& followUp) const {
+        const bool answered = printPart("answer", answer);
+        return printPart("follow-up", followUp) && answered;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage << '\n';
         return 0;
+    }
+    std::optional<int> timeout;
+    if (!args.empty() && args[0] == "--timeout") {
+        timeout = args.size() > 1 ? timeoutSeconds(args[1]) : std::nullopt;
+        if (!timeout) {
+            std::cerr << (args.size() > 1 ? timeoutRefusal("solve", args[1])
+                                          : std::string(usage) + '\n');
+            return 1;
+        }
+        args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) {
         std::cerr << usage << '\n';
@@ -127,21 +154,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string_view name = day->name;
+    const Runner runner{name, timeout};
     const auto answer = [&] { return day->day.Answer(); };
     const auto followUp = [&] { return day->day.FollowUp(); };
 
     if (day->answerFor == nullptr) {
         std::cout << "day " << name << " takes no puzzle input"
                   << (args.size() > 1 ? ": the files given are not read" : "") << '\n';
-        return printParts(name, answer, followUp) ? 0 : 1;
+        return runner.printParts(answer, followUp) ? 0 : 1;
     }
     if (args.size() == 1 && withoutInput != nullptr) {
         std::cerr << "solve: " << name << "/input.txt is not in this build: give the day a FILE\n";
         return 1;
     }
+    // An empty input is one not pasted in yet, as tools/new-day leaves it.
+    if (args.size() == 1 && day->input != nullptr && day->input->empty()) {
+        std::cerr << "solve: " << name << "/input.txt is empty: paste the puzzle input into it\n";
+        return 1;
+    }
     if (args.size() == 1) {
         std::cout << name << "/input.txt, built in\n";
-        return printParts(name, answer, followUp) ? 0 : 1;
+        return runner.printParts(answer, followUp) ? 0 : 1;
     }
 
     // Every input is read before any is run: a file that cannot be read
@@ -156,9 +189,8 @@ int main(int argc, char** argv) {
     for (const Input& input : inputs) {
         std::cout << input.from << '\n';
         const std::string_view puzzle = input.text;
-        solved = printParts(
-                     name, [&] { return day->answerFor(puzzle); },
-                     [&] { return day->followUpFor(puzzle); }) &&
+        solved = runner.printParts([&] { return day->answerFor(puzzle); },
+                                   [&] { return day->followUpFor(puzzle); }) &&
                  solved;
     }
     return solved ? 0 : 1;

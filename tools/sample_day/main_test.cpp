@@ -9,10 +9,11 @@ namespace sample_day {
 
 // Each worked example of the problem: the part, the example's text (in a
 // file beside the input, sample_day/example.txt or example2.txt, ...) and
-// what the problem says the part gives for it.
+// what the problem says the part gives for it. A row that fails is told
+// at its own line, written as check::Example{...}.
 const check::Examples examples = {
-    // {"the example", answerFor, example, "5"},
-    // {"the follow-up's example", followUpFor, example, "12"},
+    // check::Example{"the example", answerFor, example, "5"},
+    // check::Example{"the follow-up's example", followUpFor, example, "12"},
 };
 
 // The answers the event accepted, once known, so that no later change to

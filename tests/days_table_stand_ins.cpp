@@ -39,13 +39,13 @@ constexpr Solution solution{};
 
 // Two failing days, then a sound one: each failure counts, not the last day's.
 constexpr std::array<days::NamedDay, 6> entries{{
-    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick},
-    {"slow", solution<FromPuzzle<quick, slow, twoLines>>, quick, slow},
+    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 1},
+    {"slow", solution<FromPuzzle<quick, slow, twoLines>>, quick, slow, &twoLines, 2},
     {"later", solution<FromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
-     followUpNotSolved},
-    {"rope", solution<FromPuzzle<fails, quick, twoLines>>, fails, quick},
-    {"knot", solution<FromPuzzle<quick, fails, twoLines>>, quick, fails},
-    {"sound", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick},
+     followUpNotSolved, &twoLines, 3},
+    {"rope", solution<FromPuzzle<fails, quick, twoLines>>, fails, quick, &twoLines, 4},
+    {"knot", solution<FromPuzzle<quick, fails, twoLines>>, quick, fails, &twoLines, 5},
+    {"sound", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 6},
 }};
 
 }  // namespace

@@ -84,7 +84,12 @@ inline std::string shown(std::string_view text) {
         cut = readable;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
     }
-    return "\"" + std::string(text.substr(0, cut)) + (cut < text.size() ? "...\"" : "\"");
+    // Appended to one string, not joined with +, which g++ 12 warns of
+    // wrongly (a memcpy "exceeds maximum object size") where it inlines it.
+    std::string quoted;
+    quoted.reserve(cut + 5);
+    quoted.append("\"").append(text.substr(0, cut)).append(cut < text.size() ? "...\"" : "\"");
+    return quoted;
 }
 
 template <typename T, std::size_t count, bool signs>

@@ -50,23 +50,24 @@ std::string given(const check::Example& example) {
     });
 }
 
-// The day's answer and follow-up answer for its input. A day that works
+// A part of the day for its input, as its function from a puzzle text or,
+// for a day with a Day type of its own, as its operation. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
-std::string answerForInput() {
-    return onLargeStack([] {
-        if (tested.answerFor == nullptr) return tested.day.Answer();
+std::string forInput(check::Example::FromPuzzle fromPuzzle, std::string (Day::*operation)() const) {
+    return onLargeStack([=] {
+        if (fromPuzzle == nullptr) return (tested.day.*operation)();
         const check::ExactCopy input(*tested.input);
-        return tested.answerFor(input.view());
+        return fromPuzzle(input.view());
     });
 }
 
+std::string answerForInput() {
+    return forInput(tested.answerFor, &Day::Answer);
+}
+
 std::string followUpForInput() {
-    return onLargeStack([] {
-        if (tested.followUpFor == nullptr) return tested.day.FollowUp();
-        const check::ExactCopy input(*tested.input);
-        return tested.followUpFor(input.view());
-    });
+    return forInput(tested.followUpFor, &Day::FollowUp);
 }
 
 // The day's parts as the program runs them, on its own input.
@@ -76,6 +77,16 @@ std::string answer() {
 
 std::string followUp() {
     return onLargeStack([] { return tested.day.FollowUp(); });
+}
+
+// What an example gives, or none where it throws: that is the examples'
+// own test's to tell of.
+std::optional<std::string> givenOrNone(const check::Example& example) {
+    try {
+        return given(example);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 // Where a row of the examples is, as NAME/main_test.cpp: the compiler
@@ -194,19 +205,11 @@ TEST(Answers, StayTheSameWhenAskedAgain) {
         return;
     }
     if (tested.examples.empty()) GTEST_SKIP() << why << ", and there are no examples";
-    // A row that throws is the examples' own test's to tell of; asked
-    // twice, it must throw twice.
-    const auto tried = [](const check::Example& example) -> std::optional<std::string> {
-        try {
-            return given(example);
-        } catch (...) {
-            return std::nullopt;
-        }
-    };
+    // A row that throws, asked twice, must throw twice.
     std::vector<std::optional<std::string>> first;
-    for (const auto& example : tested.examples) first.push_back(tried(example));
+    for (const auto& example : tested.examples) first.push_back(givenOrNone(example));
     for (std::size_t row = tested.examples.size(); row-- > 0;) {
-        EXPECT_EQ(tried(tested.examples[row]), first[row]) << tested.examples[row].what;
+        EXPECT_EQ(givenOrNone(tested.examples[row]), first[row]) << tested.examples[row].what;
     }
 }
 
@@ -220,13 +223,7 @@ TEST(Answers, AreTheSameAfterTheExamples) {
                      << " is what tools/new-day copies, not one of the program's days";
     }
     if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
-    for (const auto& example : tested.examples) {
-        try {
-            (void)given(example);
-        } catch (...) {
-            // The examples' own test tells of a part that throws.
-        }
-    }
+    for (const auto& example : tested.examples) (void)givenOrNone(example);
     const auto [printedAnswer, printedFollowUp] = printedAnswers();
     EXPECT_EQ(answerForInput(), printedAnswer) << "after the examples, against tarnwick " << flag();
     EXPECT_EQ(followUpForInput(), printedFollowUp)

@@ -90,11 +90,13 @@ bool isWithoutInput(const days::NamedDay& entry) {
 
 int main(int argc, char** argv) {
     int timeout = 60;
-    if (argc == 3 && std::string_view(argv[1]) == "--timeout" && timeoutSeconds(argv[2])) {
-        timeout = *timeoutSeconds(argv[2]);
-    } else if (argc == 3 && std::string_view(argv[1]) == "--timeout") {
-        std::fputs(timeoutRefusal("days-table", argv[2]).c_str(), stderr);
-        return 1;
+    if (argc == 3 && std::string_view(argv[1]) == "--timeout") {
+        const std::optional<int> given = timeoutSeconds(argv[2]);
+        if (!given) {
+            std::fputs(timeoutRefusal("days-table", argv[2]).c_str(), stderr);
+            return 1;
+        }
+        timeout = *given;
     } else if (argc != 1) {
         std::fputs("usage: days_table [--timeout SECONDS]\n", stderr);
         return 1;

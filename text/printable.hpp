@@ -8,7 +8,7 @@
 
 namespace text {
 
-namespace printable_detail {
+namespace detail {
 
 // The range table, unfolded when the program is built into a bitmap of
 // 256 code points for each block that is partly printable: a lookup is
@@ -95,11 +95,11 @@ inline constexpr Tables tables = buildTables();
 
 static_assert(firstBitmap + bitmapCount <= UINT16_MAX);
 
-}  // namespace printable_detail
+}  // namespace detail
 
 // Whether a code point is shown as itself inside a quoted day name.
 constexpr bool isPrintable(char32_t codePoint) {
-    using namespace printable_detail;
+    using namespace detail;
     if (codePoint > lastCodePoint) {
         return false;
     }

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "shared/shown.hpp"
+
 namespace shared {
 
 namespace numbers {
@@ -75,23 +77,6 @@ inline void eachNumber(std::string_view text, Found&& found) {
     }
 }
 
-// A text shown in a message: its first line, cut to a readable length
-// (never inside a character).
-inline std::string shown(std::string_view text) {
-    constexpr std::size_t readable = 60;
-    std::size_t cut = std::min(text.find_first_of("\r\n"), text.size());
-    if (cut > readable) {
-        cut = readable;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
-    }
-    // Appended to one string, not joined with +, which g++ 12 warns of
-    // wrongly (a memcpy "exceeds maximum object size") where it inlines it.
-    std::string quoted;
-    quoted.reserve(cut + 5);
-    quoted.append("\"").append(text.substr(0, cut)).append(cut < text.size() ? "...\"" : "\"");
-    return quoted;
-}
-
 template <typename T, std::size_t count, bool signs>
 std::array<T, count> exactly(std::string_view text) {
     std::array<T, count> numbers{};
@@ -102,7 +87,7 @@ std::array<T, count> exactly(std::string_view text) {
     });
     if (found != count) {
         throw std::invalid_argument("expected " + std::to_string(count) + " numbers, found " +
-                                    std::to_string(found) + " in " + shown(text));
+                                    std::to_string(found) + " in " + detail::shown(text));
     }
     return numbers;
 }

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -272,3 +273,20 @@ private:
 using Grid = GridOf<char>;
 
 }  // namespace shared
+
+// A grid's hash, of its size and every cell, so that a grid can be a key
+// of a set or a map, or a state whose cycle shared::findCycle finds.
+template <typename T>
+struct std::hash<shared::GridOf<T>> {
+    std::size_t operator()(const shared::GridOf<T>& grid) const noexcept {
+        std::size_t seed = (static_cast<std::size_t>(static_cast<unsigned>(grid.width())) << 32U) ^
+                           static_cast<std::size_t>(static_cast<unsigned>(grid.height()));
+        // A multiply and an add a cell, the cells' own hashes mixed in
+        // order: a grid's cells are many, and most grids hashed differ from
+        // the last in a few of them.
+        for (const T& cell : grid) seed = (seed ^ std::hash<T>{}(cell)) * 0x100000001B3ULL + 1U;
+        seed = (seed ^ (seed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+        seed = (seed ^ (seed >> 27U)) * 0x94D049BB133111EBULL;
+        return seed ^ (seed >> 31U);
+    }
+};

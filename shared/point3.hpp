@@ -8,11 +8,16 @@
 namespace shared {
 
 // A place in space, such as a cube of a drawing in three dimensions; also a
-// step from one to another.
+// step from one to another. Made from three numbers, or none (the origin):
+// never from two, so that a call such as manhattan({0, 0}, {1, 2}) means a
+// shared::Point wherever this header is included too.
 struct Point3 {
     int x = 0;
     int y = 0;
     int z = 0;
+
+    constexpr Point3() = default;
+    constexpr Point3(int x, int y, int z) : x(x), y(y), z(z) {}
 
     friend constexpr Point3 operator+(Point3 a, Point3 b) {
         return {a.x + b.x, a.y + b.y, a.z + b.z};

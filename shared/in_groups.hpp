@@ -48,12 +48,13 @@ std::vector<std::array<std::ranges::range_value_t<Values>, size>> inGroups(const
                   std::ranges::sized_range<const Values>) {
         const auto count = static_cast<std::size_t>(std::ranges::size(values));
         if (count % size != 0) detail::notInGroups(count, size);
-        groups.resize(count / size);
+        groups.reserve(count / size);
         constexpr auto step = static_cast<std::ranges::range_difference_t<const Values>>(size);
         auto from = std::ranges::begin(values);
-        for (Group& group : groups) {
+        for (std::size_t left = count / size; left > 0; --left, from += step) {
+            Group group;
             std::copy_n(from, step, group.begin());
-            from += step;
+            groups.push_back(group);
         }
     } else {
         std::size_t count = 0;

@@ -101,7 +101,11 @@ long long lcmByEuclid(const std::vector<std::array<long long, 6>>& lists) {
     long long total = 0;
     for (const auto& list : lists) {
         long long multiple = 1;
-        for (const long long length : list) multiple = multiple / euclid(multiple, length) * length;
+        for (const long long length : list) {
+            // No length is 0, so neither is a gcd.
+            // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
+            multiple = multiple / euclid(multiple, length) * length;
+        }
         total += multiple;
     }
     return total;
@@ -155,12 +159,12 @@ long long wordsByHand(std::string_view text) {
         while (at < text.size() && text[at] != ' ' && text[at] != '\n') ++at;
         if (at > start) words.push_back(text.substr(start, at - start));
     }
-    return static_cast<long long>(words.size() + words.back().size());
+    return static_cast<long long>(words.size()) + static_cast<long long>(words.back().size());
 }
 
 long long wordsByHelper(std::string_view text) {
     const auto words = shared::words(text);
-    return static_cast<long long>(words.size() + words.back().size());
+    return static_cast<long long>(words.size()) + static_cast<long long>(words.back().size());
 }
 
 // About 8 MiB of steps such as "rn=1,cm-,qp=3", on one line.
@@ -193,12 +197,12 @@ long long splitByHand(std::string_view text) {
         }
     }
     pieces.push_back(text.substr(start));
-    return static_cast<long long>(pieces.size() + pieces.back().size());
+    return static_cast<long long>(pieces.size()) + static_cast<long long>(pieces.back().size());
 }
 
 long long splitByHelper(std::string_view text) {
     const auto pieces = shared::split(text, ',');
-    return static_cast<long long>(pieces.size() + pieces.back().size());
+    return static_cast<long long>(pieces.size()) + static_cast<long long>(pieces.back().size());
 }
 
 using Clock = std::chrono::steady_clock;

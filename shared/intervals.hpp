@@ -9,6 +9,7 @@
 //   shared::coveredSize(std::vector<shared::Interval<long long>>{{1, 5}, {3, 9}})   9
 
 #include <algorithm>
+#include <compare>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -53,7 +54,9 @@ struct Interval {
 
     friend constexpr bool operator==(const Interval&, const Interval&) = default;
     // By first, then by last.
-    friend constexpr auto operator<=>(const Interval&, const Interval&) = default;
+    friend constexpr std::strong_ordering operator<=>(const Interval& a, const Interval& b) {
+        return a.first != b.first ? a.first <=> b.first : a.last <=> b.last;
+    }
 };
 
 // The same integers as `intervals` hold, as few intervals as can hold
@@ -66,7 +69,7 @@ auto merged(const Intervals& intervals) -> std::vector<std::ranges::range_value_
 // intervals, 0; a count T cannot hold throws std::overflow_error.
 template <std::ranges::input_range Intervals>
 auto coveredSize(const Intervals& intervals)
-    -> decltype(std::ranges::range_value_t<Intervals>{}.first);
+    -> decltype(std::ranges::range_value_t<Intervals>::first);
 
 }  // namespace shared
 
@@ -160,8 +163,8 @@ auto merged(const Intervals& intervals) -> std::vector<std::ranges::range_value_
 
 template <std::ranges::input_range Intervals>
 auto coveredSize(const Intervals& intervals)
-    -> decltype(std::ranges::range_value_t<Intervals>{}.first) {
-    using T = decltype(std::ranges::range_value_t<Intervals>{}.first);
+    -> decltype(std::ranges::range_value_t<Intervals>::first) {
+    using T = decltype(std::ranges::range_value_t<Intervals>::first);
     T covered = 0;
     for (const auto& interval : merged(intervals)) {
         covered = detail::checkedSum(covered, interval.size(), "the size covered");

@@ -121,9 +121,10 @@ TEST(SplitOnce, WithoutTheSeparatorNamesItAndTheTextsFirstLine) {
         {std::string(59, 'x') + "\xc3\xa9 more",
          R"(no ": " in ")" + std::string(59, 'x') + R"(...")"},
     };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(messageOf<std::invalid_argument>([&] { (void)shared::splitOnce(text, ": "); }),
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        const std::string_view text = line;
+        EXPECT_EQ(messageOf<std::invalid_argument>([text] { (void)shared::splitOnce(text, ": "); }),
                   message);
     }
     EXPECT_EQ(messageOf<std::invalid_argument>([] { (void)shared::splitOnce("a-b", ','); }),

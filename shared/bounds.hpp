@@ -15,10 +15,10 @@ namespace shared {
 // `least` holds the least x and the least y of the points (and z, for a
 // Point3), `greatest` the greatest: not points of the range, unless one of
 // them is a corner.
-template <typename Point>
+template <typename PointType>
 struct Bounds {
-    Point least;
-    Point greatest;
+    PointType least;
+    PointType greatest;
     friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };
 
@@ -34,13 +34,13 @@ namespace shared {
 
 template <std::ranges::input_range Points>
 auto bounds(const Points& points) -> Bounds<std::ranges::range_value_t<Points>> {
-    using Point = std::ranges::range_value_t<Points>;
+    using PointType = std::ranges::range_value_t<Points>;
     auto at = std::ranges::begin(points);
     const auto end = std::ranges::end(points);
     if (at == end) throw std::invalid_argument("no points, so no bounds of them");
-    Bounds<Point> found{*at, *at};
+    Bounds<PointType> found{*at, *at};
     for (++at; at != end; ++at) {
-        const Point& point = *at;
+        const PointType& point = *at;
         found.least.x = std::min(found.least.x, point.x);
         found.greatest.x = std::max(found.greatest.x, point.x);
         found.least.y = std::min(found.least.y, point.y);

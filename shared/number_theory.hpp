@@ -85,11 +85,13 @@ constexpr Magnitude<T> magnitude(T value) {
     // Negated in T's own unsigned type, so that T's least value has one.
     using Bits = std::make_unsigned_t<T>;
     auto bits = static_cast<Bits>(value);
-    if (value < 0) bits = static_cast<Bits>(Bits{0} - bits);
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) bits = static_cast<Bits>(Bits{0} - bits);
+    }
     return static_cast<Magnitude<T>>(bits);
 }
 
-// Euclid's loop: on the machines this was measured on (AMD EPYC) a
+// Euclid's loop: on this project's machine (AMD EPYC) a
 // 64-bit division is quick enough that it beats Stein's binary algorithm,
 // which libstdc++'s std::gcd uses, by a third.
 template <std::unsigned_integral U>
@@ -98,7 +100,7 @@ constexpr U gcd(U a, U b) {
     return a;
 }
 
-[[noreturn]] inline void doesNotFit(const char* what) {
+[[noreturn]] inline void overflowed(const char* what) {
     throw std::overflow_error(std::string(what) + " does not fit the values' type");
 }
 
@@ -112,7 +114,7 @@ void checkModulus(T modulus, const char* what) {
 
 template <std::integral T>
 constexpr T asT(Magnitude<T> value, const char* what) {
-    if (value > static_cast<Magnitude<T>>(std::numeric_limits<T>::max())) doesNotFit(what);
+    if (value > static_cast<Magnitude<T>>(std::numeric_limits<T>::max())) overflowed(what);
     return static_cast<T>(value);
 }
 
@@ -172,13 +174,13 @@ auto lcmOf(const Values& values) -> std::ranges::range_value_t<Values> {
     const auto end = std::ranges::end(values);
     if (at == end) return 1;
     U multiple = detail::magnitude(static_cast<T>(*at));
-    if (multiple > greatest) detail::doesNotFit("the lcm");
+    if (multiple > greatest) detail::overflowed("the lcm");
     for (++at; at != end && multiple != 0; ++at) {
         const U next = detail::magnitude(static_cast<T>(*at));
         if (next == 0) return 0;
         const auto product =
             static_cast<detail::Product<T>>(multiple / detail::gcd(multiple, next)) * next;
-        if (product > greatest) detail::doesNotFit("the lcm");
+        if (product > greatest) detail::overflowed("the lcm");
         multiple = static_cast<U>(product);
     }
     return static_cast<T>(multiple);
@@ -191,6 +193,7 @@ T lcmOf(std::initializer_list<T> values) {
 
 template <std::integral Base, std::integral Exponent, std::integral Modulus>
 Modulus modPow(Base base, Exponent exponent, Modulus modulus) {
+    static_assert(sizeof(Modulus) <= sizeof(std::uint64_t), "a modulus of at most 64 bits");
     detail::checkModulus(modulus, "the modulus");
     if (exponent < 0) {
         throw std::invalid_argument("no power " + std::to_string(exponent) +
@@ -219,6 +222,7 @@ Modulus modPow(Base base, Exponent exponent, Modulus modulus) {
 
 template <std::integral Value, std::integral Modulus>
 std::optional<Modulus> modInverse(Value value, Modulus modulus) {
+    static_assert(sizeof(Modulus) <= sizeof(std::uint64_t), "a modulus of at most 64 bits");
     detail::checkModulus(modulus, "the modulus");
     const auto m = static_cast<std::uint64_t>(modulus);
     const auto inverse = detail::inverseOf(detail::remainderOf(value, m), m);
@@ -298,7 +302,7 @@ inline std::optional<Congruence> joined(Congruence a, Congruence b, std::uint64_
     if (difference % divisor != 0) return std::nullopt;
     const std::uint64_t step = b.modulus / divisor;
     const UInt128 modulus = UInt128{a.modulus} * step;
-    if (modulus > greatest) doesNotFit("the combined modulus");
+    if (modulus > greatest) overflowed("the combined modulus");
     std::uint64_t k = 0;
     if (step > 1) {
         const std::uint64_t inverse = *inverseOf(a.modulus / divisor % step, step);

@@ -32,7 +32,8 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 
 // What comes before the separator's first appearance, and what comes after
 // it. A text without the separator throws std::invalid_argument, showing
-// the separator and the text (its first line, cut to 60 characters).
+// the separator (a line end as \n) and the text (its first line, cut to 60
+// characters).
 std::pair<std::string_view, std::string_view> splitOnce(std::string_view text,
                                                         std::string_view separator);
 std::pair<std::string_view, std::string_view> splitOnce(std::string_view text, char separator);
@@ -49,9 +50,27 @@ inline bool isBlank(char c) {
     return code <= ' ' && ((blanks >> code) & 1U) != 0;
 }
 
+// A separator as a C++ string literal writes it, so that a line end or a
+// tab in it can be seen.
+inline std::string escaped(std::string_view separator) {
+    std::string quoted = "\"";
+    for (const char c : separator) {
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted += '"';
+}
+
 [[noreturn]] inline void separatorNotFound(std::string_view text, std::string_view separator) {
     std::string message = "no ";
-    message.append(shown(separator)).append(" in ").append(shown(text));
+    message.append(escaped(separator)).append(" in ").append(shown(text));
     throw std::invalid_argument(message);
 }
 

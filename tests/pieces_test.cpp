@@ -129,6 +129,10 @@ TEST(SplitOnce, WithoutTheSeparatorNamesItAndTheTextsFirstLine) {
     }
     EXPECT_EQ(messageOf<std::invalid_argument>([] { (void)shared::splitOnce("a-b", ','); }),
               R"(no "," in "a-b")");
+    EXPECT_EQ(messageOf<std::invalid_argument>([] { (void)shared::splitOnce("a\nb", "\n\n"); }),
+              R"(no "\n\n" in "a...")");
+    EXPECT_EQ(messageOf<std::invalid_argument>([] { (void)shared::splitOnce("a b", "\t\r"); }),
+              R"(no "\t\r" in "a b")");
 }
 
 TEST(InGroups, TakesTheValuesNAtATime) {

@@ -25,8 +25,9 @@ std::vector<std::string_view> words(std::string_view text);
 
 // Every piece between separators, in order, the empty ones kept: "a,,b"
 // gives "a", "", "b"; a text without the separator is one piece, itself;
-// an empty text one empty piece. An empty separator throws
-// std::invalid_argument.
+// an empty text one empty piece. The text is taken as it is: split a line
+// of shared::lines, so that the last piece holds no line end. An empty
+// separator throws std::invalid_argument.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 std::vector<std::string_view> split(std::string_view text, char separator);
 

@@ -245,7 +245,7 @@ int main() {
         {"8 MiB split on ','", "1.2", [&] { return splitByHelper(steps); },
          [&] { return splitByHand(steps); }},
     };
-    constexpr int rounds = 11;
+    constexpr int rounds = 15;
     for (int round = 0; round < rounds; ++round) {
         for (Race& race : races) {
             long long helperAnswer = 0;

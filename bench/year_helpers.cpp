@@ -205,6 +205,14 @@ long long splitByHelper(std::string_view text) {
     return static_cast<long long>(pieces.size()) + static_cast<long long>(pieces.back().size());
 }
 
+// What `way` gives, summed over 30 calls: a time long enough to read.
+template <typename Way>
+long long thirtyTimes(const Way& way) {
+    long long total = 0;
+    for (int call = 0; call < 30; ++call) total += way();
+    return total;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // A helper and the hand-written loop it stands for, each timed in turn
@@ -238,8 +246,10 @@ int main() {
          [&] { return gcdByEuclid(pairs); }},
         {"lcm of 200,000 lists of 6", "1.05", [&] { return lcmByHelper(lists); },
          [&] { return lcmByEuclid(lists); }},
-        {"4,000,000 numbers in groups of 4", "1.2", [&] { return groupsByHelper(values); },
-         [&] { return groupsByHand(values); }},
+        // A millisecond a call: the least of 30 calls in a row each time.
+        {"4,000,000 numbers in groups of 4 (30 times)", "1.2",
+         [&] { return thirtyTimes([&] { return groupsByHelper(values); }); },
+         [&] { return thirtyTimes([&] { return groupsByHand(values); }); }},
         {"words of 8 MiB", "1.2", [&] { return wordsByHelper(words); },
          [&] { return wordsByHand(words); }},
         {"8 MiB split on ','", "1.2", [&] { return splitByHelper(steps); },

@@ -84,7 +84,7 @@ std::size_t Memo<Key, Value>::size() const {
 
 template <typename Key, typename Value>
 void Memo<Key, Value>::clear() {
-    values_ = {};
+    values_ = detail::SeenTable<Key, std::optional<Value>>();
 }
 
 }  // namespace shared

@@ -110,10 +110,9 @@ std::optional<long long> denseShortestDistance(std::size_t stateCount, Starts&& 
         if (isGoal(state)) return cost;
         for (auto&& [next, stepCost] : steps(state)) {
             const auto to = static_cast<std::size_t>(next);
-            const long long through = stepCost;
             if (to >= stateCount) denseSearch::outside(to, stateCount);
-            if (through < 0) search::negativeCost(through);
-            const long long total = cost + through;
+            if (stepCost < 0) search::negativeCost(stepCost);
+            const long long total = cost + stepCost;
             if (total < best[to]) {
                 best[to] = total;
                 frontier.push({total, to});

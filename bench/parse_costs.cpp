@@ -1,9 +1,10 @@
 // What the shared helpers cost against what a day would write by hand,
 // and against the helpers as they were before they were made fast:
 // - shared::ints over 10 MiB of numbers among words and punctuation, against
-//   a hand-written digit loop whose vector is reserved from the text's size
-//   (the floor), the std::from_chars loop growing its vector that ints was,
-//   and the std::istringstream and std::stoll splitting a user writes;
+//   the plain digit loop a day writes by hand, in one pass, its vector
+//   reserved from a third of the text's size (the floor), the
+//   std::from_chars loop growing its vector that ints was, and the
+//   std::istringstream and std::stoll splitting a user writes;
 // - shared::Grid of a 1000 by 1000 text, against finding the line ends with
 //   memchr and copying the rows into one vector, and the views over
 //   shared::lines that Grid was; every cell read through operator[],
@@ -18,8 +19,8 @@
 //
 // Usage: parse_costs time            the ways timed, and their ratios
 //        parse_costs run WAY         one way once, for callgrind: none
-//                                    (making the text only), ints, digits,
-//                                    floor, streams
+//                                    (making the text only), ints, plain,
+//                                    before (the from_chars loop), streams
 //        parse_costs allocations     what lines and Grid allocate
 #include <algorithm>
 #include <array>
@@ -73,24 +74,32 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The floor: the digit loop a day would write by hand, its vector reserved
-// from the text's size (no two numbers without a character between), with
-// the same rule for a sign and no check for overflow.
-std::vector<long long> digitLoop(std::string_view text) {
+// The floor: the plain loop a day would write by hand, in one pass over
+// the text, each character looked at once: digits read into the number as
+// they come, which is pushed at the first character after them, signed
+// by ints' own rule (a '-' just before the digits, no digit just before
+// the '-'); the vector reserved from a third of the text's size; no check
+// for overflow.
+std::vector<long long> plainLoop(std::string_view text) {
     std::vector<long long> found;
-    found.reserve(text.size() / 2 + 1);
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* at = begin; at != end;) {
-        if (!isDigit(*at)) {
-            ++at;
-            continue;
+    found.reserve(text.size() / 3);
+    long long value = 0;
+    bool inNumber = false;
+    bool negative = false;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            value = value * 10 + (c - '0');
+            inNumber = true;
+        } else if (inNumber) {
+            found.push_back(negative ? -value : value);
+            value = 0;
+            inNumber = false;
+            negative = false;
+        } else {
+            negative = c == '-';
         }
-        const bool negative = at != begin && at[-1] == '-' && (at - 1 == begin || !isDigit(at[-2]));
-        long long value = 0;
-        for (; at != end && isDigit(*at); ++at) value = value * 10 + (*at - '0');
-        found.push_back(negative ? -value : value);
     }
+    if (inNumber) found.push_back(negative ? -value : value);
     return found;
 }
 
@@ -271,8 +280,13 @@ void show(const char* what, const std::vector<Way>& ways) {
 
 int timeThem() {
     const std::string numbers = numbersAmongWords();
+    if (plainLoop(numbers) != shared::ints<long long>(numbers)) {
+        std::fprintf(stderr,
+                     "parse_costs: the plain loop and shared::ints read different numbers\n");
+        return 1;
+    }
     std::vector<Way> parse = {
-        {"digit loop, reserved (the floor)", [&] { return sum(digitLoop(numbers)); }},
+        {"plain loop, reserved a third (the floor)", [&] { return sum(plainLoop(numbers)); }},
         {"shared::ints<long long>", [&] { return sum(shared::ints<long long>(numbers)); }},
         {"std::from_chars loop (shared::ints before)", [&] { return sum(fromCharsLoop(numbers)); }},
         {"streams and std::stoll", [&] { return sum(streamSplitting(numbers)); }},
@@ -346,9 +360,9 @@ int runOnce(std::string_view way) {
     long long total = 0;
     if (way == "ints") {
         total = sum(shared::ints<long long>(text));
-    } else if (way == "digits") {
-        total = sum(digitLoop(text));
-    } else if (way == "floor") {
+    } else if (way == "plain") {
+        total = sum(plainLoop(text));
+    } else if (way == "before") {
         total = sum(fromCharsLoop(text));
     } else if (way == "streams") {
         total = sum(streamSplitting(text));
@@ -399,7 +413,7 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "run") return runOnce(args[1]);
         if (args.size() == 1 && args[0] == "allocations") return countAllocations();
         std::fprintf(
-            stderr, "usage: parse_costs time | run none|ints|digits|floor|streams | allocations\n");
+            stderr, "usage: parse_costs time | run none|ints|plain|before|streams | allocations\n");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "parse_costs: %s\n", failure.what());
     }

@@ -95,10 +95,15 @@ std::array<T, count> exactly(std::string_view text) {
 template <typename T, bool signs>
 std::vector<T> all(std::string_view text) {
     std::vector<T> numbers;
-    // No two numbers without something between them: this many at most, so
-    // that the vector never grows (nor is copied) while it is filled. What
-    // is reserved and not used is never touched.
-    numbers.reserve(text.size() / 2 + 1);
+    // Room for every number where a number and what follows it take three
+    // characters or more, as in puzzles; a denser text grows the vector
+    // once at most (no two numbers without something between them). Not
+    // half the text, room for the densest: for a text of 10 MiB that is
+    // past the size above which the C library maps new memory for each
+    // call rather than reusing what was freed, and a page fault for every
+    // page filled costs a third of the time. What is reserved and not
+    // used is never touched.
+    numbers.reserve(text.size() / 3 + 1);
     eachNumber<T, signs>(text, [&](T value) { numbers.push_back(value); });
     return numbers;
 }

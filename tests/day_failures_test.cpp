@@ -150,7 +150,7 @@ TEST_F(Solve, RunsADayOnEachInput) {
         {{SOLVE_WITH_STAND_INS, "nope"},
          "",
          "solve: no day nope: the days are lines, rope, late, knot, carriage, none, pointer, "
-         "aborts, divide, deep, endless, blank, absent\n",
+         "aborts, divide, deep, endless, blank, chatty, absent\n",
          1},
         {{SOLVE_WITH_STAND_INS, "lines", three, absent},
          "",
@@ -165,6 +165,13 @@ TEST_F(Solve, RunsADayOnEachInput) {
          "usage: tools/solve [--watch] [--timeout SECONDS] NAME [FILE...]   (- for standard "
          "input)\n",
          1},
+        // What is printed before a part runs is written once, whatever the
+        // part flushes itself, through a pipe too.
+        {{"bash", "-c", "\"$0\" chatty \"$1\" | cat; exit \"${PIPESTATUS[0]}\"",
+          SOLVE_WITH_STAND_INS, three},
+         three + "\ncounting lines\n  answer: 3\n  follow-up: 6\n",
+         "",
+         0},
         {{SOLVE_WITH_STAND_INS, "--timeout", "2", "lines", three},
          three + "\n  answer: 3\n  follow-up: 6\n",
          "",
@@ -307,10 +314,11 @@ std::string withTimesAsT(const std::string& table) {
 // Every day has its row, in the order of days.txt, whichever of them
 // crashed or ran on: a broken part shows why, its day's other part is
 // still timed, and a day whose input is empty or not in the build shows
-// as no input, untimed.
+// as no input, untimed. What a day writes itself comes before the table.
 TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
     const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "2"});
     const Case expected{{DAYS_TABLE_WITH_STAND_INS},
+                        "counting lines\n"
                         "| day | answer | follow-up | answer time | follow-up time | day total |\n"
                         "| --- | --- | --- | --: | --: | --: |\n"
                         "| lines | 2 | 4 | T | T | T |\n"
@@ -332,6 +340,7 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             "| deep | 1000000 | 4 | T | T | T |\n"
                             "| endless | timed out after 2 s | 4 |  | T | T |\n"
                             "| blank | no input | no input |  |  |  |\n"
+                            "| chatty | 2 | 4 | T | T | T |\n"
                             "| all days | | | | | T |\n",
                         "days_table: day rope, answer: bad direction: Q 1\n"
                         "days_table: day late, follow-up: unknown exception\n"

@@ -1,9 +1,11 @@
 // A day table of stand-in days, for the tests of what the driver,
 // tools/solve and tools/days-table do with a day that fails, crashes,
-// recurses deep, runs forever or has no input yet: built into copies of
-// them in place of the days of days.txt.
+// recurses deep, runs forever, has no input yet or writes to standard
+// output itself: built into copies of them in place of the days of
+// days.txt.
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +91,16 @@ std::string endless(std::string_view /*puzzle*/) {
     for (;;) turns = turns + 1;
 }
 
+// A day that tells what it does as it goes, a line ended by std::endl,
+// as a day being debugged does: once a process, not on each call that
+// times it.
+std::string chattyLineCount(std::string_view puzzle) {
+    static bool told = false;
+    if (!told) std::cout << "counting lines" << std::endl;
+    told = true;
+    return lineCount(puzzle);
+}
+
 // A day whose puzzle input is not pasted in yet.
 constexpr std::string_view nothing;
 
@@ -103,7 +115,7 @@ template <typename Solution>
 constexpr Solution solution{};
 
 // Each listed at its line, in the order that tools/days-table shows them.
-constexpr std::array<days::NamedDay, 12> entries{{
+constexpr std::array<days::NamedDay, 13> entries{{
     {"lines", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount, &twoLines,
      1},
     {"rope", solution<FromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount,
@@ -125,6 +137,8 @@ constexpr std::array<days::NamedDay, 12> entries{{
      12},
     {"blank", solution<FromPuzzle<lineCount, byteCount, nothing>>, lineCount, byteCount, &nothing,
      13},
+    {"chatty", solution<FromPuzzle<chattyLineCount, byteCount, twoLines>>, chattyLineCount,
+     byteCount, &twoLines, 14},
 }};
 
 // A day whose puzzle input is not in the build.

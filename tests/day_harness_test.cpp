@@ -2,7 +2,8 @@
 // input is empty, as tools/new-day leaves it, and some of whose worked
 // examples fail: each failing row is told at its own line of the day's
 // main_test.cpp, a row a million calls deep answers, and the tests that
-// need the input are skipped, saying why.
+// need the input are skipped, saying why; and on a stand-in day that reads
+// past the end of its puzzle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,20 @@ TEST(DayTests, SkipWhatNeedsAnInputThatIsEmpty) {
     const std::string twice = reportOf(output.printed, "Answers.StayTheSameWhenAskedAgain");
     EXPECT_NE(twice.find("[       OK ] Answers.StayTheSameWhenAskedAgain"), std::string::npos)
         << twice;
+}
+
+// A day that reads past the end of its puzzle is told of, under the
+// sanitizers, for an example and for its input alike.
+TEST(DayTests, HandADayItsPuzzleEndingWhereItsTextEnds) {
+    if (!TARNWICK_SANITIZED) GTEST_SKIP() << "only the sanitizers tell of a read past the end";
+    for (const std::string test :
+         {"Examples.GiveWhatTheProblemSays", "Answers.AreTheAcceptedOnes"}) {
+        const check::Output output =
+            check::outputOf({DAY_OVERREADING_TESTS, "--gtest_filter=" + test});
+        EXPECT_FALSE(output.succeeded) << test << ":\n" << output.printed;
+        EXPECT_NE(output.errors.find("heap-buffer-overflow"), std::string::npos) << test << ":\n"
+                                                                                 << output.errors;
+    }
 }
 
 }  // namespace

@@ -379,16 +379,19 @@ TEST(GridOf, HoldsAnyTypeInGridsOfTheSameSize) {
 }
 
 TEST(GridOf, RefusesANegativeSize) {
-    const std::pair<std::pair<int, int>, std::string> cases[] = {
-        {{-1, 2}, "a grid cannot be -1 by 2"},
-        {{2, -1}, "a grid cannot be 2 by -1"},
-        {{-3, -4}, "a grid cannot be -3 by -4"},
+    const struct {
+        int width;
+        int height;
+        std::string expected;
+    } cases[] = {
+        {-1, 2, "a grid cannot be -1 by 2"},
+        {2, -1, "a grid cannot be 2 by -1"},
+        {-3, -4, "a grid cannot be -3 by -4"},
     };
-    for (const auto& [size, expected] : cases) {
-        const auto [width, height] = size;
+    for (const auto& size : cases) {
         EXPECT_EQ(failureOf<std::invalid_argument>(
-                      [=] { const shared::GridOf<int> grid(width, height, 7); }),
-                  expected);
+                      [&] { const shared::GridOf<int> grid(size.width, size.height, 7); }),
+                  size.expected);
     }
 }
 

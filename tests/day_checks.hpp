@@ -29,7 +29,7 @@ concept AnswerOfAPart = std::convertible_to<Answer, std::string> ||
 template <typename Part>
 concept PartOfAPuzzle =
     std::copy_constructible<Part> && std::invocable<const Part&, std::string_view> &&
-    AnswerOfAPart<std::invoke_result_t<const Part&, std::string_view>>;
+    AnswerOfAPart<std::remove_cvref_t<std::invoke_result_t<const Part&, std::string_view>>>;
 
 // One worked example of the problem: what a part of the day gives for a
 // puzzle text (worked out in the test, so that one that throws fails its
@@ -38,9 +38,9 @@ concept PartOfAPuzzle =
 //   check::Example{"the example, row 10", [](std::string_view p) { return answerAt(p, 10); },
 //                  example, "26"}
 // A row that fails is reported where it is written: the compiler gives the
-// file and the line of a row written `check::Example{...}`; of a row
-// written in braces alone, clang gives the row's line and g++ the table's
-// last.
+// file and the line of a row written `check::Example{...}` (of a row of
+// several lines, clang its first and g++ its last); of a row written in
+// braces alone, clang gives the row's line and g++ the table's last.
 struct Example {
     using WithoutPuzzle = std::string (*)();
 
@@ -54,11 +54,11 @@ struct Example {
           line(line),
           part_(std::move(part)),
           ask_([](const std::any& part, std::string_view text) {
-              const auto answer = std::any_cast<const Part&>(part)(text);
+              auto answer = std::any_cast<const Part&>(part)(text);
               if constexpr (std::integral<decltype(answer)>) {
                   return std::to_string(answer);
               } else {
-                  return std::string(answer);
+                  return std::string(std::move(answer));
               }
           }) {}
     // For a day that needs no puzzle text.

@@ -8,8 +8,8 @@ namespace summed {
 
 // The number of lines of the puzzle, the last with a line feed or not.
 std::string answerFor(std::string_view puzzle) {
-    const auto feeds = std::count(puzzle.begin(), puzzle.end(), '\n');
-    return std::to_string(feeds + (puzzle.empty() || puzzle.ends_with('\n') ? 0 : 1));
+    const bool unended = !puzzle.empty() && !puzzle.ends_with('\n');
+    return std::to_string(std::count(puzzle.begin(), puzzle.end(), '\n') + (unended ? 1 : 0));
 }
 
 // The sum of its numbers, one a line.

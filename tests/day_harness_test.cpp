@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,14 +76,12 @@ TEST(DayTests, TellAFailingExampleAtItsRow) {
         {"// row: a size of its own", false,
          R"(the first rows: gives "1", where the problem says "3")"},
     };
-    std::size_t failures = 0;
     for (const auto& [marker, braced, told] : rows) {
         const auto [first, last] = rowOf(marker);
         ASSERT_NE(first, 0) << marker;
         std::vector<int> lines{first, last};
         if (braced) lines.push_back(tableEnd);
         EXPECT_TRUE(toldAtOneOf(report, lines, told)) << marker << "\n" << report;
-        ++failures;
     }
     // The rows that fail, and no other: the one a million calls deep, and
     // those right with their final line feed or without, answer.
@@ -90,7 +90,7 @@ TEST(DayTests, TellAFailingExampleAtItsRow) {
          at = report.find(": Failure\n", at + 1)) {
         ++told;
     }
-    EXPECT_EQ(told, failures) << report;
+    EXPECT_EQ(told, std::size(rows)) << report;
     EXPECT_NE(output.printed.find("[  FAILED  ] Examples.GiveWhatTheProblemSays ("),
               std::string::npos)
         << output.printed << output.errors;

@@ -4,9 +4,12 @@
 // problem's worked examples and the answers the event accepted. Plain data:
 // the tests themselves are tests/day_harness.cpp, built once for every day.
 
+#include <any>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,24 +17,50 @@
 
 namespace check {
 
+// What a part of a day may give for a puzzle text: a std::string, or an
+// integer, which the row's answer is compared to as its decimal digits.
+template <typename Answer>
+concept AnswerOfAPart = std::convertible_to<Answer, std::string> ||
+    (std::integral<Answer> && !std::same_as<Answer, bool> && !std::same_as<Answer, char>);
+
+// A part of a day, asked of a puzzle text: the day's answerFor or
+// followUpFor, or any callable of the text, such as a lambda that asks the
+// day's code for the example's own size where the input's is another.
+template <typename Part>
+concept PartOfAPuzzle =
+    std::copy_constructible<Part> && std::invocable<const Part&, std::string_view> &&
+    AnswerOfAPart<std::remove_cvref_t<std::invoke_result_t<const Part&, std::string_view>>>;
+
 // One worked example of the problem: what a part of the day gives for a
 // puzzle text (worked out in the test, so that one that throws fails its
-// row), and what the problem says it must give. A row that fails is
-// reported where it is written: the compiler gives the file and the line
-// of a row written `check::Example{...}`; of a row written in braces
-// alone, clang gives the row's line and g++ the table's last.
+// row), and what the problem says it must give:
+//   check::Example{"the example", answerFor, example, "5"}
+//   check::Example{"the example, row 10", [](std::string_view p) { return answerAt(p, 10); },
+//                  example, "26"}
+// A row that fails is reported where it is written: the compiler gives the
+// file and the line of a row written `check::Example{...}` (of a row of
+// several lines, clang its first and g++ its last); of a row written in
+// braces alone, clang gives the row's line and g++ the table's last.
 struct Example {
-    using FromPuzzle = std::string (*)(std::string_view puzzle);
     using WithoutPuzzle = std::string (*)();
 
-    Example(std::string what, FromPuzzle part, std::string_view puzzle, std::string expected,
+    template <PartOfAPuzzle Part>
+    Example(std::string what, Part part, std::string_view puzzle, std::string expected,
             const char* file = __builtin_FILE(), int line = __builtin_LINE())
         : what(std::move(what)),
-          fromPuzzle(part),
           puzzle(puzzle),
           expected(std::move(expected)),
           file(file),
-          line(line) {}
+          line(line),
+          part_(std::move(part)),
+          ask_([](const std::any& part, std::string_view text) {
+              auto answer = std::any_cast<const Part&>(part)(text);
+              if constexpr (std::integral<decltype(answer)>) {
+                  return std::to_string(answer);
+              } else {
+                  return std::string(std::move(answer));
+              }
+          }) {}
     // For a day that needs no puzzle text.
     Example(std::string what, WithoutPuzzle part, std::string expected,
             const char* file = __builtin_FILE(), int line = __builtin_LINE())
@@ -41,8 +70,10 @@ struct Example {
           file(file),
           line(line) {}
 
+    // What the row's part gives for a puzzle text: for its own, or a copy.
+    std::string givenFor(std::string_view text) const { return ask_(part_, text); }
+
     std::string what;
-    FromPuzzle fromPuzzle = nullptr;
     WithoutPuzzle withoutPuzzle = nullptr;
     std::string puzzle;
     std::string expected;
@@ -50,6 +81,10 @@ struct Example {
     // the build maps the source folder (./NAME/main_test.cpp).
     const char* file;
     int line;
+
+private:
+    std::any part_;
+    std::string (*ask_)(const std::any& part, std::string_view text) = nullptr;
 };
 
 using Examples = std::vector<Example>;
@@ -74,8 +109,9 @@ struct DayUnderTest {
     std::string_view missingInput;
     // A day that works from a puzzle text: its two functions and its input,
     // so that the tests can hand the input to them as a copy of its own.
-    Example::FromPuzzle answerFor = nullptr;
-    Example::FromPuzzle followUpFor = nullptr;
+    using FromPuzzle = std::string (*)(std::string_view puzzle);
+    FromPuzzle answerFor = nullptr;
+    FromPuzzle followUpFor = nullptr;
     const std::string_view* input = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,20 +42,37 @@ std::string inputNotGiven() {
 }
 
 // Every part runs on a large stack, as tools/solve runs it, so that a day
-// that recurses deep is tested as it is solved.
-std::string given(const check::Example& example) {
+// that recurses deep is tested as it is solved. An example's part is given
+// a copy of its own of the puzzle, which the sanitizers guard at its end.
+std::string given(const check::Example& example, std::string_view puzzle) {
     return onLargeStack([&] {
-        if (example.fromPuzzle == nullptr) return example.withoutPuzzle();
-        const check::ExactCopy puzzle(example.puzzle);
-        return example.fromPuzzle(puzzle.view());
+        if (example.withoutPuzzle != nullptr) return example.withoutPuzzle();
+        const check::ExactCopy copy(puzzle);
+        return example.givenFor(copy.view());
     });
+}
+
+std::string given(const check::Example& example) {
+    return given(example, example.puzzle);
+}
+
+// An example's puzzle without the line end that ends it (a line feed, or
+// CR LF), or none where it has none or needs no puzzle. A puzzle's last
+// line need not end in one: a part that reads it only where one ends it
+// is told of, though every example copied from a file ends in one.
+std::optional<std::string_view> withoutItsFinalLineFeed(const check::Example& example) {
+    std::string_view puzzle = example.puzzle;
+    if (example.withoutPuzzle != nullptr || !puzzle.ends_with('\n')) return std::nullopt;
+    puzzle.remove_suffix(puzzle.ends_with("\r\n") ? 2 : 1);
+    return puzzle;
 }
 
 // A part of the day for its input, as its function from a puzzle text or,
 // for a day with a Day type of its own, as its operation. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
-std::string forInput(check::Example::FromPuzzle fromPuzzle, std::string (Day::*operation)() const) {
+std::string forInput(check::DayUnderTest::FromPuzzle fromPuzzle,
+                     std::string (Day::*operation)() const) {
     return onLargeStack([=] {
         if (fromPuzzle == nullptr) return (tested.day.*operation)();
         const check::ExactCopy input(*tested.input);
@@ -109,23 +127,28 @@ TEST(Examples, GiveWhatTheProblemSays) {
     if (tested.examples.empty()) {
         GTEST_SKIP() << "no worked examples yet: add them to examples in " << testFile();
     }
-    // Each failure is told at the row, in the day's own file.
+    // Each failure is told at the row, in the day's own file; a row that
+    // gives what it must is asked again without its final line feed.
     for (const auto& example : tested.examples) {
         const std::string file = shownFile(example.file);
-        try {
-            const std::string gave = given(example);
-            if (gave != example.expected) {
+        const auto holds = [&](std::string_view puzzle, std::string_view how) {
+            try {
+                const std::string gave = given(example, puzzle);
+                if (gave == example.expected) return true;
                 ADD_FAILURE_AT(file.c_str(), example.line)
-                    << example.what << ": gives " << testing::PrintToString(gave)
+                    << example.what << how << ": gives " << testing::PrintToString(gave)
                     << ", where the problem says " << testing::PrintToString(example.expected);
+            } catch (const std::exception& failure) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << how << ": threw " << failure.what();
+            } catch (...) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << how << ": threw an unknown exception";
             }
-        } catch (const std::exception& failure) {
-            ADD_FAILURE_AT(file.c_str(), example.line)
-                << example.what << ": threw " << failure.what();
-        } catch (...) {
-            ADD_FAILURE_AT(file.c_str(), example.line)
-                << example.what << ": threw an unknown exception";
-        }
+            return false;
+        };
+        const std::optional<std::string_view> cut = withoutItsFinalLineFeed(example);
+        if (holds(example.puzzle, "") && cut) (void)holds(*cut, ", without its final line feed");
     }
 }
 

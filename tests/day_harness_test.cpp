@@ -2,25 +2,35 @@
 // input is empty, as tools/new-day leaves it, and some of whose worked
 // examples fail: each failing row is told at its own line of the day's
 // main_test.cpp, a row a million calls deep answers, and the tests that
-// need the input are skipped, saying why.
+// need the input are skipped, saying why; and on a stand-in day that reads
+// past the end of its puzzle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/output_of.hpp"
 
 namespace {
 
-// The line of the stand-in day's main_test.cpp that holds `marker`.
-int lineOf(const std::string& marker) {
+// The lines of the stand-in day's main_test.cpp that one row of its
+// examples takes: from the line that holds `marker` to the one that ends
+// the row with its expected answer, `"..."},`.
+std::pair<int, int> rowOf(const std::string& marker) {
     std::ifstream file(UNFINISHED_EXAMPLES);
     int number = 0;
+    int first = 0;
     for (std::string line; std::getline(file, line);) {
         ++number;
-        if (line.find(marker) != std::string::npos) return number;
+        if (first == 0 && line.find(marker) != std::string::npos) first = number;
+        if (first != 0 && line.find("\"},") != std::string::npos) return {first, number};
     }
-    return 0;
+    return {first, first};
 }
 
 // What the day's test program printed for one test: from its RUN line to
@@ -32,36 +42,55 @@ std::string reportOf(const std::string& printed, const std::string& test) {
     return printed.substr(start, end - start);
 }
 
+// Whether the report tells of a failure at one of the lines, in the day's
+// own file, at the start of a line of its own.
+bool toldAtOneOf(const std::string& report, const std::vector<int>& lines,
+                 const std::string& message) {
+    return std::ranges::any_of(lines, [&](int line) {
+        return report.find("\nunfinished/main_test.cpp:" + std::to_string(line) +
+                           ": Failure\nFailed\n" + message + "\n") != std::string::npos;
+    });
+}
+
 TEST(DayTests, TellAFailingExampleAtItsRow) {
     const check::Output output =
         check::outputOf({DAY_UNFINISHED_TESTS, "--gtest_filter=Examples.*"});
     EXPECT_FALSE(output.succeeded);
     const std::string report = reportOf(output.printed, "Examples.GiveWhatTheProblemSays");
-    const std::string file = "unfinished/main_test.cpp:";
-    const int named = lineOf("// row: wrong, named");
-    const int throws = lineOf("// row: throws");
-    ASSERT_NE(named, 0);
-    ASSERT_NE(throws, 0);
-    EXPECT_NE(report.find(file + std::to_string(named) +
-                          ": Failure\nFailed\na wrong answer: gives \"2\", "
-                          "where the problem says \"3\""),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find(file + std::to_string(throws) +
-                          ": Failure\nFailed\nan empty puzzle: threw no lines to read"),
-              std::string::npos)
-        << report;
-    // A row in braces alone is told at its own line (clang) or at the
-    // table's end (g++), in the day's file either way.
-    const std::string braced =
-        "a wrong answer in braces: gives \"1\", where the problem says \"2\"";
-    const bool atItsRow = report.find(file + std::to_string(lineOf("// row: wrong, braced")) +
-                                      ": Failure\nFailed\n" + braced) != std::string::npos;
-    const bool atTheEnd = report.find(file + std::to_string(lineOf("// row: the table's end")) +
-                                      ": Failure\nFailed\n" + braced) != std::string::npos;
-    EXPECT_TRUE(atItsRow || atTheEnd) << report;
-    // The rows that fail, and no other: the one a million calls deep answers.
-    EXPECT_EQ(report.find("a million calls deep"), std::string::npos) << report;
+    // A row of more than one line is told at its first (clang) or at its
+    // last (g++); a row in braces alone at its own line (clang) or at the
+    // table's end (g++).
+    const int tableEnd = rowOf("// row: the table's end").first;
+    const struct {
+        std::string marker;
+        bool braced;
+        std::string told;
+    } rows[] = {
+        {"// row: wrong, named", false, R"(a wrong answer: gives "2", where the problem says "3")"},
+        {"// row: wrong, braced", true,
+         R"(a wrong answer in braces: gives "1", where the problem says "2")"},
+        {"// row: throws", false, "an empty puzzle: threw no lines to read"},
+        // Right as written, wrong where its last line has no line feed.
+        {"// row: a number", false,
+         R"(the line feeds, without its final line feed: gives "1", where the problem says "2")"},
+        {"// row: a size of its own", false,
+         R"(the first rows: gives "1", where the problem says "3")"},
+    };
+    for (const auto& [marker, braced, told] : rows) {
+        const auto [first, last] = rowOf(marker);
+        ASSERT_NE(first, 0) << marker;
+        std::vector<int> lines{first, last};
+        if (braced) lines.push_back(tableEnd);
+        EXPECT_TRUE(toldAtOneOf(report, lines, told)) << marker << "\n" << report;
+    }
+    // The rows that fail, and no other: the one a million calls deep, and
+    // those right with their final line feed or without, answer.
+    std::size_t told = 0;
+    for (std::size_t at = report.find(": Failure\n"); at != std::string::npos;
+         at = report.find(": Failure\n", at + 1)) {
+        ++told;
+    }
+    EXPECT_EQ(told, std::size(rows)) << report;
     EXPECT_NE(output.printed.find("[  FAILED  ] Examples.GiveWhatTheProblemSays ("),
               std::string::npos)
         << output.printed << output.errors;
@@ -84,6 +113,20 @@ TEST(DayTests, SkipWhatNeedsAnInputThatIsEmpty) {
     const std::string twice = reportOf(output.printed, "Answers.StayTheSameWhenAskedAgain");
     EXPECT_NE(twice.find("[       OK ] Answers.StayTheSameWhenAskedAgain"), std::string::npos)
         << twice;
+}
+
+// A day that reads past the end of its puzzle is told of, under the
+// sanitizers, for an example and for its input alike.
+TEST(DayTests, HandADayItsPuzzleEndingWhereItsTextEnds) {
+    if (!TARNWICK_SANITIZED) GTEST_SKIP() << "only the sanitizers tell of a read past the end";
+    for (const std::string test :
+         {"Examples.GiveWhatTheProblemSays", "Answers.AreTheAcceptedOnes"}) {
+        const check::Output output =
+            check::outputOf({DAY_OVERREADING_TESTS, "--gtest_filter=" + test});
+        EXPECT_FALSE(output.succeeded) << test << ":\n" << output.printed;
+        EXPECT_NE(output.errors.find("heap-buffer-overflow"), std::string::npos) << test << ":\n"
+                                                                                 << output.errors;
+    }
 }
 
 }  // namespace

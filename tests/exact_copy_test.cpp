@@ -20,8 +20,11 @@
 namespace {
 
 TEST(ExactCopy, HoldsTheTextsBytesElsewhere) {
-    for (const std::string& text :
-         {std::string(), std::string("x"), std::string("1\n2\0\r\n", 6), std::string(1000, 'a')}) {
+    const std::string many(1000, 'a');
+    // A default view has no bytes to copy, nor a place: its data is null.
+    for (const std::string_view text :
+         {std::string_view(), std::string_view(""), std::string_view("x"),
+          std::string_view("1\n2\0\r\n", 6), std::string_view(many)}) {
         const check::ExactCopy copy(text);
         EXPECT_EQ(copy.view(), text);
         if (!text.empty()) {

@@ -275,6 +275,8 @@ TEST(Grid, HoldsTheTextsRows) {
         for (const std::string_view row : grid.rows()) rows.push_back(row);
         EXPECT_EQ(rows, (std::vector<std::string_view>{"ab.", ".cd"}));
         EXPECT_EQ(grid.rows()[1], ".cd");
+        EXPECT_EQ(grid.rows().front(), "ab.");
+        EXPECT_EQ(grid.rows().back(), ".cd");
         EXPECT_EQ(grid.rows().size(), 2U);
     }
     for (const std::string_view text : {"", "\n", "\n\n", "\xEF\xBB\xBF", "\r\n\r\n"}) {
@@ -373,8 +375,24 @@ TEST(GridOf, HoldsAnyTypeInGridsOfTheSameSize) {
 
     const shared::GridOf<std::string> words(2, 1, "ab");
     EXPECT_EQ(words.toString(), "ab ab");
-    EXPECT_THROW(shared::GridOf<int>(-1, 2), std::invalid_argument);
     EXPECT_EQ(shared::GridOf<int>().toString(), "");
+}
+
+TEST(GridOf, RefusesANegativeSize) {
+    const struct {
+        int width;
+        int height;
+        std::string expected;
+    } cases[] = {
+        {-1, 2, "a grid cannot be -1 by 2"},
+        {2, -1, "a grid cannot be 2 by -1"},
+        {-3, -4, "a grid cannot be -3 by -4"},
+    };
+    for (const auto& size : cases) {
+        EXPECT_EQ(failureOf<std::invalid_argument>(
+                      [&] { const shared::GridOf<int> grid(size.width, size.height, 7); }),
+                  size.expected);
+    }
 }
 
 TEST(Point, AddsComparesAndHashes) {
@@ -418,7 +436,11 @@ TEST(Direction, IsTheStepOfALetterOrArrow) {
     const std::pair<char, std::string> refused[] = {
         {'u', "no direction is written 'u': U D L R, N E S W or ^ v < > are"},
         {'V', "no direction is written 'V': U D L R, N E S W or ^ v < > are"},
+        {' ', "no direction is written ' ': U D L R, N E S W or ^ v < > are"},
+        {'~', "no direction is written '~': U D L R, N E S W or ^ v < > are"},
         {'\r', "no direction is written 0x0D: U D L R, N E S W or ^ v < > are"},
+        {'\x1F', "no direction is written 0x1F: U D L R, N E S W or ^ v < > are"},
+        {'\x7F', "no direction is written 0x7F: U D L R, N E S W or ^ v < > are"},
         {'\xEF', "no direction is written 0xEF: U D L R, N E S W or ^ v < > are"},
     };
     for (const auto& [c, message] : refused) {
@@ -650,6 +672,19 @@ TEST(ShortestDistance, OnAGridIsTheCostOfTheGoalSettled) {
         return from == shared::Point{0, 0} && to == shared::Point{1, 0} ? 5 : 1;
     };
     EXPECT_EQ(shared::shortestDistance(grid, {0, 0}, {1, 0}, cost), 3);
+}
+
+TEST(ShortestDistance, OnAGridRefusesANegativeStepCost) {
+    const shared::Grid grid("..\n..\n");
+    // Each step costs -1, so that a search that took the cost would go
+    // round for ever; after 10,000 steps asked the grid is walled off,
+    // so that it ends and fails rather than runs on.
+    int asked = 0;
+    const auto cost = [&](shared::Point, shared::Point) -> std::optional<long long> {
+        if (++asked > 10'000) return std::nullopt;
+        return -1;
+    };
+    EXPECT_THROW((void)shared::shortestDistance(grid, {0, 0}, {1, 1}, cost), std::invalid_argument);
 }
 
 TEST(ShortestDistance, OnAGridIsNoneFromOrToAPointOutside) {

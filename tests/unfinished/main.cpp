@@ -1,5 +1,6 @@
 #include "unfinished/main.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -19,12 +20,11 @@ int callsDown(int depth) {
 }  // namespace
 
 // The lines of the puzzle, which has to have one, as many days' code
-// does: an empty text throws.
+// does: an empty text throws. The last needs no line feed to end it.
 std::string answerFor(std::string_view puzzle) {
     if (puzzle.empty()) throw std::invalid_argument("no lines to read");
-    std::size_t lines = 0;
-    for (const char c : puzzle) lines += c == '\n' ? 1 : 0;
-    return std::to_string(lines);
+    const auto feeds = std::ranges::count(puzzle, '\n');
+    return std::to_string(feeds + (puzzle.ends_with('\n') ? 0 : 1));
 }
 
 // As deep a recursion as the number the puzzle starts with.

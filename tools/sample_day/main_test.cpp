@@ -9,11 +9,17 @@ namespace sample_day {
 
 // Each worked example of the problem: the part, the example's text (in a
 // file beside the input, sample_day/example.txt or example2.txt, ...) and
-// what the problem says the part gives for it. A row that fails is told
-// at its own line, written as check::Example{...}.
+// what the problem says the part gives for it. The part may be any
+// callable of the text that gives a std::string or a number, as for an
+// example that asks for another size than the input does. Each row is
+// run as written and, where its text ends in a line feed, again without
+// it. A row that fails is told at its own line, written as
+// check::Example{...}.
 const check::Examples examples = {
     // check::Example{"the example", answerFor, example, "5"},
     // check::Example{"the follow-up's example", followUpFor, example, "12"},
+    // check::Example{"the example, row 10",
+    //                [](std::string_view p) { return answerAt(p, 10); }, example, "26"},
 };
 
 // The answers the event accepted, once known, so that no later change to

@@ -6,9 +6,10 @@
 
 namespace summed {
 
-// The number of lines of the puzzle.
+// The number of lines of the puzzle, the last with a line feed or not.
 std::string answerFor(std::string_view puzzle) {
-    return std::to_string(std::count(puzzle.begin(), puzzle.end(), '\n'));
+    const bool unended = !puzzle.empty() && !puzzle.ends_with('\n');
+    return std::to_string(std::count(puzzle.begin(), puzzle.end(), '\n') + (unended ? 1 : 0));
 }
 
 // The sum of its numbers, one a line.

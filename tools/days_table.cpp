@@ -4,8 +4,10 @@
 // into the README. Each part runs in a process of its own
 // (tools/isolated_part.hpp): a day that fails, crashes or runs past the
 // timeout (60 s, or --timeout SECONDS) is told of on standard error, and
-// the table goes on with the other days; the exit status is then 1. A day
-// whose puzzle input is empty, or not in the build, shows as `no input`.
+// the table goes on with the other days; the exit status is then 1. A part
+// stopped counts for what it ran, and makes its day's total, and the total
+// of all days, a lower bound (`more than 60.00 s`). A day whose puzzle
+// input is empty, or not in the build, shows as `no input`.
 //
 // With --records it prints each day's row as a record instead, for
 // tools/days_table_from_records.cpp to make a table of.

@@ -311,7 +311,10 @@ function(tarnwick_day_uses package)
   foreach(target IN LISTS ARGN)
     set(static "")
     set(shared_only "")
+    set_property(GLOBAL PROPERTY TARNWICK_WALKED_TARGETS "")
     tarnwick_static_libraries(${target} static shared_only)
+    # Each library before what it links, as a static link reads them.
+    list(REVERSE static)
     foreach(library IN LISTS shared_only)
       set_property(GLOBAL APPEND PROPERTY TARNWICK_SHARED_ONLY "${target} (${library})")
     endforeach()
@@ -323,25 +326,34 @@ endfunction()
 # TARNWICK_STATIC_PROGRAM is on) links the archives `static` in its place.
 function(tarnwick_link_day_library target static)
   if(static)
+    # Two conditions, not one $<IF>: a link flag may hold commas.
+    set(static_program "$<BOOL:$<TARGET_PROPERTY:TARNWICK_STATIC_PROGRAM>>")
     target_link_libraries(day_${TARNWICK_DAY} PUBLIC
-      "$<IF:$<BOOL:$<TARGET_PROPERTY:TARNWICK_STATIC_PROGRAM>>,${static},${target}>")
+      "$<${static_program}:${static}>" "$<$<NOT:${static_program}>:${target}>")
   else()
     target_link_libraries(day_${TARNWICK_DAY} PUBLIC ${target})
   endif()
 endfunction()
 
-# What a static link of `item` takes, appended to the list `static_var`: its
-# archives, each .so that a target names replaced by the .a beside it, and
-# what it links in turn; a .so with no .a beside it goes to `shared_var`.
-# An imported target with no file of its own (Threads::Threads, a
-# header-only one) is linked as it is.
+# What a static link of `item` takes, appended to the list `static_var`,
+# each library after what it links (the reverse of the order a link
+# needs): its archives, each .so that a target names replaced by the .a
+# beside it, and what it links in turn; a .so with no .a beside it goes to
+# `shared_var`. A target met again is not walked again (abseil's targets
+# share most of what they link). An imported target with no file of its
+# own and nothing to link (Threads::Threads, a header-only one) is linked
+# as it is.
 function(tarnwick_static_libraries item static_var shared_var)
   set(static ${${static_var}})
   set(shared ${${shared_var}})
   if(item MATCHES "^\\$<LINK_ONLY:(.*)>$")
     set(item ${CMAKE_MATCH_1})
   endif()
-  if(TARGET ${item})
+  get_property(walked GLOBAL PROPERTY TARNWICK_WALKED_TARGETS)
+  if(TARGET ${item} AND item IN_LIST walked)
+    return()
+  elseif(TARGET ${item})
+    set_property(GLOBAL APPEND PROPERTY TARNWICK_WALKED_TARGETS ${item})
     get_target_property(aliased ${item} ALIASED_TARGET)
     if(aliased)
       set(item ${aliased})
@@ -361,22 +373,25 @@ function(tarnwick_static_libraries item static_var shared_var)
       endif()
     endif()
     get_target_property(linked ${item} INTERFACE_LINK_LIBRARIES)
-    if(location)
-      tarnwick_archive_of(${location} archive)
-      if(archive)
-        list(APPEND static ${archive})
-      else()
-        list(APPEND shared ${location})
-      endif()
-    elseif(NOT type STREQUAL "INTERFACE_LIBRARY" OR NOT linked)
+    if(NOT location AND (NOT type STREQUAL "INTERFACE_LIBRARY" OR NOT linked))
       # Linked as it is, with its usage: nothing of it is a file to swap.
       list(APPEND static ${item})
-      set(linked "")
-    endif()
-    if(linked)
-      foreach(next IN LISTS linked)
-        tarnwick_static_libraries(${next} static shared)
-      endforeach()
+    else()
+      if(linked)
+        # Last first, so that the list, once reversed, keeps their order.
+        list(REVERSE linked)
+        foreach(next IN LISTS linked)
+          tarnwick_static_libraries(${next} static shared)
+        endforeach()
+      endif()
+      if(location)
+        tarnwick_archive_of(${location} archive)
+        if(archive)
+          list(APPEND static ${archive})
+        else()
+          list(APPEND shared ${location})
+        endif()
+      endif()
     endif()
   elseif(item MATCHES "\\.so(\\.[0-9.]+)?$")
     tarnwick_archive_of(${item} archive)

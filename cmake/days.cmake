@@ -27,6 +27,13 @@
 #                                includes that declare it;
 #   day_without_input_NAME       ON where the day needs its input and this
 #                                build does not have it;
+#   TARNWICK_SHARED_ONLY         a global property: the days' libraries
+#                                that ship only shared objects, which a
+#                                static program cannot link (the program
+#                                is then linked dynamically); and
+#   TARNWICK_STATIC_PROGRAM      the target property that a program linked
+#                                statically sets, which links the days'
+#                                libraries' archives;
 #   tarnwick_write_if_changed()  and the rest of cmake/day_data.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)

@@ -104,19 +104,29 @@ function(tarnwick_add_day_data name)
     string(APPEND declarations "// ${name}/input.txt, not in this build: empty.\nextern const std::string_view input;\n")
   endif()
   # The examples a day is likeliest to use whose files are not there, each
-  # a stand-in that fails the build where it is used, naming its file. They
+  # a stand-in that fails the build where it is used, naming its file: as
+  # a text it is an error (a static_assert), and any use of it a warning
+  # (deprecated), which a library's own deprecations stay too. They
   # are reached through a using-directive, so that a name of the day's own
   # hides a stand-in rather than clashing with it.
   set(missing "")
   foreach(example IN ITEMS example example1 example2 example3 example4 example5 example6 example7 example8 example9)
     if(NOT example IN_LIST stems)
-      string(APPEND missing "[[deprecated(\"${name}/${example}.txt is not there: add the file, for ${name}::${example} holds its bytes\")]]\ninline constexpr missing_file ${example}{};\n")
+      set(why "${name}/${example}.txt is not there: add the file, for ${name}::${example} holds its bytes")
+      string(APPEND missing "struct missing_${example} {
+    template <typename Text>
+    operator Text() const {
+        static_assert(sizeof(Text) == 0, \"${why}\");
+        return Text{};
+    }
+};
+[[deprecated(\"${why}\")]] inline constexpr missing_${example} ${example}{};
+")
     endif()
   endforeach()
   if(missing)
     set(missing "// The examples that are not there: using one fails to build, naming its file.
 namespace tarnwick_missing_data::${name} {
-struct missing_file {};
 ${missing}}  // namespace tarnwick_missing_data::${name}
 namespace ${name} {
 using namespace tarnwick_missing_data::${name};
@@ -161,6 +171,4 @@ ${missing}")
   # make slower to compile, and tie to every edit of shared/.
   set_source_files_properties(${data} PROPERTIES OBJECT_DEPENDS "${files}" SKIP_PRECOMPILE_HEADERS ON)
   target_include_directories(day_${name} PUBLIC ${TARNWICK_DATA_DIR})
-  # Using a missing example is an error that names the file.
-  target_compile_options(day_${name} PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Werror=deprecated-declarations>)
 endfunction()

@@ -297,7 +297,8 @@ bool isTime(std::string cell) {
            (unit == "ns" || unit == "µs" || unit == "ms" || unit == "s");
 }
 
-// The days table, each time shown as T: "| lines | 2 | 4 | T | T | T |".
+// The days table, each time shown as T: "| lines | 2 | 4 | T | T | T |",
+// and a lower bound as "more than T".
 std::string withTimesAsT(const std::string& table) {
     std::string shown;
     std::size_t from = 0;
@@ -305,7 +306,9 @@ std::string withTimesAsT(const std::string& table) {
          from = bar + 1, bar = table.find('|', from)) {
         const std::string between = table.substr(from, bar - from);
         const bool inACell = between.size() > 2 && between.front() == ' ' && between.back() == ' ';
-        shown += inACell && isTime(between.substr(1, between.size() - 2)) ? " T " : between;
+        const std::string cell = inACell ? between.substr(1, between.size() - 2) : "";
+        const bool bound = cell.starts_with("more than ") && isTime(cell.substr(10));
+        shown += bound ? " more than T " : inACell && isTime(cell) ? " T " : between;
         shown += '|';
     }
     return shown + table.substr(from);
@@ -338,10 +341,10 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             reason(byZero) +
                             " | 4 |  | T | T |\n"
                             "| deep | 1000000 | 4 | T | T | T |\n"
-                            "| endless | timed out after 2 s | 4 |  | T | T |\n"
+                            "| endless | timed out after 2 s | 4 |  | T | more than T |\n"
                             "| blank | no input | no input |  |  |  |\n"
                             "| chatty | 2 | 4 | T | T | T |\n"
-                            "| all days | | | | | T |\n",
+                            "| all days | | | | | more than T |\n",
                         "days_table: day rope, answer: bad direction: Q 1\n"
                         "days_table: day late, follow-up: unknown exception\n"
                         "days_table: day knot, answer: first second\n"

@@ -49,4 +49,26 @@ TEST(DaysTable, FailsForEveryFailingDay) {
     EXPECT_TRUE(lines.back().starts_with("| all days | ")) << output.printed;
 }
 
+// A part stopped after the timeout: its day's total and the total over all
+// days are lower bounds, said so, and its day is the slowest, slower than
+// any day that was timed. A part that fails as it is timed fails.
+TEST(DaysTable, StoppedPartMakesItsDayTheSlowestAndTheTotalsLowerBounds) {
+    const check::Output output =
+        check::outputOf({DAYS_TABLE_WITH_ENDLESS_STAND_IN, "--timeout", "1"});
+    EXPECT_TRUE(WIFEXITED(output.status) && WEXITSTATUS(output.status) == 1)
+        << "status " << output.status;
+    EXPECT_EQ(output.errors,
+              "days_table: day network, follow-up: timed out after 1 s\n"
+              "days_table: day fickle, answer: asked again\n");
+    const std::vector<std::string> lines = linesOf(output.printed);
+    ASSERT_EQ(lines.size(), 7u) << output.printed;
+    EXPECT_TRUE(lines[2].starts_with("| slow | 4 | 4 | ")) << output.printed;
+    EXPECT_FALSE(lines[2].ends_with("(slowest) |")) << output.printed;
+    EXPECT_TRUE(lines[3].starts_with("| network | 4 | timed out after 1 s | ")) << output.printed;
+    EXPECT_TRUE(lines[3].ends_with(" |  | more than 1.00 s (slowest) |")) << output.printed;
+    // A part that answered, then threw as it was timed, failed.
+    EXPECT_TRUE(lines[4].starts_with("| fickle | failed: asked again | 4 |  | ")) << output.printed;
+    EXPECT_TRUE(lines[6].starts_with("| all days | | | | | more than 1.0")) << output.printed;
+}
+
 }  // namespace

@@ -35,4 +35,25 @@ TEST(PartLine, AnswersStartInOneColumn) {
     EXPECT_EQ(partLine("follow-up", "12 ns", "4"), "  follow-up:     12 ns  4");
 }
 
+// The line that replaces one shown before the part was timed covers all
+// of it, in columns, whatever is shorter.
+TEST(PartLine, RewrittenLineCoversTheEarlyOne) {
+    struct Row {
+        std::string early;
+        std::string line;
+        std::string rewritten;
+    };
+    const Row rows[] = {
+        {partLine("answer", "", "10"), partLine("answer", "12 ns", "10"),
+         std::string("\r").append(partLine("answer", "12 ns", "10"))},
+        {partLine("answer", "", "10"), "  answer: crashed",
+         std::string("\r  answer: crashed").append(9, ' ')},
+        {"  answer: µµ", "  answer: x", "\r  answer: x "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(rewrittenLine(row.early, row.line), row.rewritten);
+    }
+}
+
 }  // namespace

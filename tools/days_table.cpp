@@ -4,10 +4,15 @@
 // into the README. Each part runs in a process of its own
 // (tools/isolated_part.hpp): a day that fails, crashes or runs past the
 // timeout (60 s, or --timeout SECONDS) is told of on standard error, and
-// the table goes on with the other days; the exit status is then 1. A day
-// whose puzzle input is empty, or not in the build, shows as `no input`.
+// the table goes on with the other days; the exit status is then 1. A part
+// stopped counts for what it ran, and makes its day's total, and the total
+// of all days, a lower bound (`more than 60.00 s`). A day whose puzzle
+// input is empty, or not in the build, shows as `no input`.
 //
-// Usage: days_table [--timeout SECONDS]
+// With --records it prints each day's row as a record instead, for
+// tools/days_table_from_records.cpp to make a table of.
+//
+// Usage: days_table [--timeout SECONDS] [--records]
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -18,6 +23,7 @@
 
 #include "days.hpp"
 #include "timing/timing.hpp"
+#include "tools/days_table_rows.hpp"
 #include "tools/isolated_part.hpp"
 #include "tools/timeout_option.hpp"
 
@@ -45,25 +51,25 @@ std::string cell(std::string_view answer) {
     return shown;
 }
 
-struct Part {
-    std::string shown;  // the answer's cell
-    std::string time;   // the time's cell
-    timing::Seconds each{};
-    bool failed = false;
-};
+using days_table::Part;
+using days_table::PartState;
 
 Part partOf(std::string_view day, std::string_view name, std::string (Day::*operation)() const,
             const Day& solution, int timeout) {
     const auto call = [&] { return (solution.*operation)(); };
     const isolated::Result given = isolated::run(
         call, timeout, [](std::string_view answer) { return !isPlaceholder(answer); });
+    if (given.outcome == isolated::Outcome::timedOut) {
+        std::fputs(failureLine("days_table", day, name, given.told()).c_str(), stderr);
+        return {cell(given.told()), "", timing::Seconds(timeout), PartState::timedOut};
+    }
     if (given.outcome != isolated::Outcome::answered) {
         std::fputs(failureLine("days_table", day, name, given.told()).c_str(), stderr);
         const std::string prefix = given.outcome == isolated::Outcome::failed ? "failed: " : "";
-        return {prefix + cell(given.told()), "", {}, true};
+        return {prefix + cell(given.told()), "", {}, PartState::failed};
     }
-    if (!given.timed) return {"not solved", "", {}, false};
-    return {cell(given.text), timing::readable(given.each), given.each, false};
+    if (!given.timed) return {"not solved", "", {}, PartState::untimed};
+    return {cell(given.text), timing::readable(given.each), given.each, PartState::timed};
 }
 
 // Every day, those whose input is not in the build among them, in the
@@ -90,58 +96,42 @@ bool isWithoutInput(const days::NamedDay& entry) {
 
 int main(int argc, char** argv) {
     int timeout = 60;
-    if (argc == 3 && std::string_view(argv[1]) == "--timeout") {
-        const std::optional<int> given = timeoutSeconds(argv[2]);
-        if (!given) {
-            std::fputs(timeoutRefusal("days-table", argv[2]).c_str(), stderr);
+    bool records = false;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument(argv[at]);
+        if (argument == "--records") {
+            records = true;
+        } else if (argument == "--timeout" && at + 1 < argc) {
+            const std::optional<int> given = timeoutSeconds(argv[++at]);
+            if (!given) {
+                std::fputs(timeoutRefusal("days-table", argv[at]).c_str(), stderr);
+                return 1;
+            }
+            timeout = *given;
+        } else {
+            std::fputs("usage: days_table [--timeout SECONDS] [--records]\n", stderr);
             return 1;
         }
-        timeout = *given;
-    } else if (argc != 1) {
-        std::fputs("usage: days_table [--timeout SECONDS]\n", stderr);
-        return 1;
     }
-    struct Row {
-        std::string_view day;
-        Part answer;
-        Part followUp;
-        timing::Seconds total{};
-        bool timed = false;
-    };
-    std::vector<Row> rows;
-    bool failed = false;
-    timing::Seconds total{};
-    std::string_view slowest;
-    timing::Seconds slowestTime{-1};
-    const Part noInput{"no input", "", {}, false};
+    std::vector<days_table::Row> rows;
     for (const days::NamedDay* listed : listedDays()) {
         const days::NamedDay& entry = *listed;
         if (isWithoutInput(entry)) {
-            rows.push_back({entry.name, noInput, noInput});
+            rows.push_back(days_table::noInputRow(std::string(entry.name)));
             continue;
         }
-        Row row{entry.name, partOf(entry.name, "answer", &Day::Answer, entry.day, timeout),
-                partOf(entry.name, "follow-up", &Day::FollowUp, entry.day, timeout)};
-        failed = failed || row.answer.failed || row.followUp.failed;
-        row.total = row.answer.each + row.followUp.each;
-        row.timed = !row.answer.time.empty() || !row.followUp.time.empty();
-        total += row.total;
-        if (row.timed && row.total > slowestTime) {
-            slowest = entry.name;
-            slowestTime = row.total;
-        }
-        rows.push_back(std::move(row));
+        rows.push_back({std::string(entry.name), days_table::RowKind::ran,
+                        partOf(entry.name, "answer", &Day::Answer, entry.day, timeout),
+                        partOf(entry.name, "follow-up", &Day::FollowUp, entry.day, timeout)});
     }
-
-    std::printf("| day | answer | follow-up | answer time | follow-up time | day total |\n");
-    std::printf("| --- | --- | --- | --: | --: | --: |\n");
-    for (const Row& row : rows) {
-        std::string totalCell = row.timed ? timing::readable(row.total) : "";
-        if (row.timed && row.day == slowest) totalCell += " (slowest)";
-        std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(row.day.size()),
-                    row.day.data(), row.answer.shown.c_str(), row.followUp.shown.c_str(),
-                    row.answer.time.c_str(), row.followUp.time.c_str(), totalCell.c_str());
+    bool failed = false;
+    for (const days_table::Row& row : rows) failed = failed || days_table::failed(row);
+    std::string printed;
+    if (records) {
+        for (const days_table::Row& row : rows) printed += days_table::recordOf(row);
+    } else {
+        printed = days_table::tableOf(rows);
     }
-    std::printf("| all days | | | | | %s |\n", timing::readable(total).c_str());
+    std::fputs(printed.c_str(), stdout);
     return failed ? 1 : 0;
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -55,52 +56,100 @@ inline std::string endedBecause(int status) {
     return "ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
-// What the child sends back: the outcome, whether it was timed, the time
-// of a call, then the text.
-constexpr std::size_t headerSize = 2 + sizeof(double);
+// What the child sends back, in two messages, so that the answer can be
+// shown before the part is timed: first the size of the rest of the first
+// message, the outcome and the text; then, once the part is timed, whether
+// it was and the time of a call, or that a call in its timing threw, and
+// what.
+constexpr std::size_t sizeField = sizeof(std::uint64_t);
+constexpr std::size_t timeMessageSize = 1 + sizeof(double);
 
-inline std::string reportOf(const Result& result) {
-    std::string report{static_cast<char>(result.outcome), result.timed ? '1' : '0'};
-    const double seconds = result.each.count();
-    report.append(reinterpret_cast<const char*>(&seconds), sizeof seconds);
-    return report.append(result.text);
+inline std::string firstMessageOf(const Result& result) {
+    const std::uint64_t size = 1 + result.text.size();
+    std::string message(reinterpret_cast<const char*>(&size), sizeField);
+    message += static_cast<char>(result.outcome);
+    return message.append(result.text);
 }
 
-inline Result resultOf(std::string_view report) {
-    Result result{static_cast<Outcome>(report[0]), std::string(report.substr(headerSize)),
-                  report[1] == '1'};
+constexpr char failedInTiming = 'f';
+
+inline std::string timeMessageOf(const Result& result, bool failedAfterFirstCall) {
+    std::string message(1, failedAfterFirstCall ? failedInTiming : result.timed ? '1' : '0');
+    const double seconds = result.each.count();
+    message.append(reinterpret_cast<const char*>(&seconds), sizeof seconds);
+    return failedAfterFirstCall ? message.append(result.text) : message;
+}
+
+// The size of the first message where `bytes` hold all of it.
+inline std::optional<std::size_t> firstMessageSize(std::string_view bytes) {
+    if (bytes.size() < sizeField) return std::nullopt;
+    std::uint64_t size = 0;
+    std::memcpy(&size, bytes.data(), sizeField);
+    if (size == 0 || bytes.size() - sizeField < size) return std::nullopt;
+    return static_cast<std::size_t>(sizeField + size);
+}
+
+// What the first message tells: the outcome and the text, untimed.
+inline Result firstResultOf(std::string_view bytes, std::size_t size) {
+    return {static_cast<Outcome>(bytes[sizeField]),
+            std::string(bytes.substr(sizeField + 1, size - sizeField - 1))};
+}
+
+// Both messages; none where the second is not all there.
+inline std::optional<Result> resultOf(std::string_view bytes) {
+    const std::optional<std::size_t> size = firstMessageSize(bytes);
+    if (!size || bytes.size() < *size + timeMessageSize) return std::nullopt;
+    if (bytes[*size] == failedInTiming) {
+        return Result{Outcome::failed, std::string(bytes.substr(*size + timeMessageSize))};
+    }
+    Result result = firstResultOf(bytes, *size);
+    result.timed = bytes[*size] == '1';
     double seconds = 0;
-    std::memcpy(&seconds, report.data() + 2, sizeof seconds);
+    std::memcpy(&seconds, bytes.data() + *size + 1, sizeof seconds);
     result.each = timing::Seconds(seconds);
     return result;
 }
 
-// Runs in the child: the part's first call and, where `timed` asks for
-// it given the answer, its timing, on a large stack.
+// Runs in the child: the part's first call, whose outcome goes to `fd`
+// at once, and, where `timed` asks for it given the answer, its timing,
+// on a large stack. False where the parent is gone.
 template <typename Part, typename Timed>
-Result inChild(const Part& part, const Timed& timed) {
+bool inChild(const Part& part, const Timed& timed, int fd) {
+    Result result;
+    bool sent = false;
+    bool failedFirst = false;
     try {
-        return onLargeStack([&] {
+        // A value to return, as onLargeStack hands one back.
+        (void)onLargeStack([&] {
             const timing::FirstCall first = timing::firstCall(part);
-            Result result{first.given.answered ? Outcome::answered : Outcome::failed,
-                          first.given.text};
-            if (first.given.answered && timed(std::string_view(result.text))) {
+            result = {first.given.answered ? Outcome::answered : Outcome::failed, first.given.text};
+            failedFirst = !first.given.answered;
+            sent = io::writeAllReportingBrokenPipe(fd, firstMessageOf(result)) == 0;
+            if (sent && first.given.answered && timed(std::string_view(result.text))) {
                 result.timed = true;
                 result.each = timing::eachCall(part, first.took);
             }
-            return result;
+            return true;
         });
     } catch (const std::exception& failure) {
-        return {Outcome::failed, failure.what()};
+        result = {Outcome::failed, failure.what()};
     } catch (...) {
-        return {Outcome::failed, "unknown exception"};
+        result = {Outcome::failed, "unknown exception"};
     }
+    if (!sent) {
+        // What failed before the first message was sent (the large stack
+        // itself) is sent in its place.
+        if (io::writeAllReportingBrokenPipe(fd, firstMessageOf(result)) != 0) return false;
+    }
+    const bool failedAfterFirstCall = sent && result.outcome == Outcome::failed && !failedFirst;
+    return io::writeAllReportingBrokenPipe(fd, timeMessageOf(result, failedAfterFirstCall)) == 0;
 }
 
 // Reads `fd` to its end, or until `deadline`: false where the deadline
-// came first.
-inline bool readUntil(int fd, std::optional<std::chrono::steady_clock::time_point> deadline,
-                      std::string& bytes) {
+// came first. `arrived()` is called after each read.
+template <typename Arrived>
+bool readUntil(int fd, std::optional<std::chrono::steady_clock::time_point> deadline,
+               std::string& bytes, const Arrived& arrived) {
     char buffer[65536];
     for (;;) {
         int wait = -1;
@@ -117,17 +166,23 @@ inline bool readUntil(int fd, std::optional<std::chrono::steady_clock::time_poin
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0) {
             bytes.append(buffer, static_cast<std::size_t>(got));
+            arrived();
         } else if (got == 0 || errno != EINTR) {
             return true;
         }
     }
 }
 
+// What is done with a part's answer before it is timed: nothing.
+inline void awaitTheTime(std::string_view /*answer*/) {}
+
 // Runs `part` in a child process: what it gave, timed where
 // `timed(answer)` says so; how it crashed; or, after `timeout` seconds
-// where one is given, that it was stopped.
-template <typename Part, typename Timed>
-Result run(const Part& part, std::optional<int> timeout, const Timed& timed) {
+// where one is given, that it was stopped. `answered(answer)` is called
+// as soon as the part's first call has answered, before it is timed.
+template <typename Part, typename Timed, typename Answered = void (*)(std::string_view)>
+Result run(const Part& part, std::optional<int> timeout, const Timed& timed,
+           const Answered& answered = awaitTheTime) {
     // What is written so far is written once, by this process, before the
     // part can crash: the child never flushes what it inherits.
     std::cout.flush();
@@ -141,7 +196,7 @@ Result run(const Part& part, std::optional<int> timeout, const Timed& timed) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        (void)io::writeAllReportingBrokenPipe(ends[1], reportOf(inChild(part, timed)));
+        (void)inChild(part, timed, ends[1]);
         ::_exit(0);
     }
     ::close(ends[1]);
@@ -150,17 +205,26 @@ Result run(const Part& part, std::optional<int> timeout, const Timed& timed) {
         return {Outcome::failed, std::string("no process for the part: ") + std::strerror(errno)};
     }
     std::string report;
-    const bool ended = readUntil(ends[0], deadline, report);
+    bool told = false;
+    const bool ended = readUntil(ends[0], deadline, report, [&] {
+        if (told) return;
+        const std::optional<std::size_t> size = firstMessageSize(report);
+        if (!size) return;
+        told = true;
+        const Result first = firstResultOf(report, *size);
+        if (first.outcome == Outcome::answered) answered(std::string_view(first.text));
+    });
     ::close(ends[0]);
     if (!ended) ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!ended) return {Outcome::timedOut, "timed out after " + std::to_string(*timeout) + " s"};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.size() < headerSize) {
+    const std::optional<Result> result = resultOf(report);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !result) {
         return {Outcome::crashed, endedBecause(status)};
     }
-    return resultOf(report);
+    return *result;
 }
 
 }  // namespace isolated

@@ -11,6 +11,7 @@
 //
 // Usage: solve_NAME [--timeout SECONDS] NAME [FILE...]
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,27 +93,52 @@ std::optional<Input> read(const std::string& path) {
     return input;
 }
 
-// How the parts of one day are run: the day's name, and how long a part
-// may run, where there is a limit.
+// The columns of the terminal that standard output is, or none where it
+// is not one: a part's answer is shown there before the part is timed, and
+// its line rewritten once it is, which a pipe or a file must not see.
+std::optional<std::size_t> terminalColumns() {
+    if (::isatty(STDOUT_FILENO) == 0) return std::nullopt;
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
+    return size.ws_col;
+}
+
+// How the parts of one day are run: the day's name, how long a part may
+// run, where there is a limit, and the terminal's columns, where the
+// output is one.
 struct Runner {
     std::string_view day;
     std::optional<int> timeout;
+    std::optional<std::size_t> columns = terminalColumns();
 
     // Runs one part and prints its line, its time and its answer, or that
     // it failed, crashed or was stopped, and why on standard error. False
-    // where it gave no answer.
+    // where it gave no answer. On a terminal, the answer is shown as soon
+    // as the part's first call gives it, then its line is rewritten with
+    // the time, where it fits on one row of the terminal.
     template <typename Part>
     bool printPart(std::string_view name, const Part& part) const {
-        const isolated::Result result =
-            isolated::run(part, timeout, [](std::string_view /*answer*/) { return true; });
+        std::string early;
+        const auto showEarly = [&](std::string_view answer) {
+            if (!columns || answer.find_first_of("\n\r") != std::string_view::npos) return;
+            std::string line = partLine(name, "", answer);
+            if (columnsOf(line) >= *columns) return;
+            early = std::move(line);
+            std::cout << early << std::flush;
+        };
+        const isolated::Result result = isolated::run(
+            part, timeout, [](std::string_view /*answer*/) { return true; }, showEarly);
+        const auto printLine = [&](const std::string& line) {
+            std::cout << (early.empty() ? line : rewrittenLine(early, line)) << std::endl;
+        };
         if (result.outcome == isolated::Outcome::answered) {
-            std::cout << partLine(name, timing::readable(result.each), result.text) << std::endl;
+            printLine(partLine(name, timing::readable(result.each), result.text));
             return true;
         }
         const std::string shown = result.outcome == isolated::Outcome::failed    ? "failed"
                                   : result.outcome == isolated::Outcome::crashed ? "crashed"
                                                                                  : result.text;
-        std::cout << "  " << name << ": " << shown << std::endl;
+        printLine("  " + std::string(name) + ": " + shown);
         std::cerr << failureLine("solve", day, name, result.told()) << std::flush;
         return false;
     }

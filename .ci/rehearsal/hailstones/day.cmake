@@ -1,0 +1,1 @@
+tarnwick_day_uses(PKG z3)

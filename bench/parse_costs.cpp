@@ -45,7 +45,7 @@
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"
 #include "shared/point.hpp"
-#include "shared/shortest_path.hpp"
+#include "shared/grid_search.hpp"
 
 namespace {
 

@@ -1,5 +1,12 @@
 #pragma once
 
+// Dijkstra's search for states that a day numbers itself, 0 to a count
+// (a cell's index times four headings times ten runs), its costs kept in
+// one vector rather than a hash table:
+//   const auto least = shared::denseShortestDistance(cells * 4 * 10, starts, steps, isGoal);
+// where steps(state) gives {next, cost} pairs of numbered states. For
+// states of any type, see shared/search.hpp.
+
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -13,16 +20,33 @@
 
 namespace shared {
 
-namespace denseSearch {
+// shared::shortestDistance for states that a day numbers 0 to
+// `stateCount` - 1 (a cell's index times four headings times ten runs,
+// say): the least total cost from any of `starts` (a range of
+// std::size_t) to a state for which `isGoal(state)` holds, where
+// `steps(state)` gives a range of std::pair<std::size_t, long long>, each
+// state one step away and what the step costs; none where no goal is
+// reached. The costs are kept in one vector of `stateCount`, not in a hash
+// table. A start or a step to a state not below `stateCount` throws
+// std::out_of_range naming it, a negative cost std::invalid_argument.
+// The range `steps` gives is read to its end before `steps` is called
+// again, so it may be one vector that `steps` fills anew each time.
+template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
+std::optional<long long> denseShortestDistance(std::size_t stateCount, Starts&& starts,
+                                               const Steps& steps, const IsGoal& isGoal);
 
-[[noreturn]] inline void outside(std::size_t state, std::size_t stateCount) {
+}  // namespace shared
+
+namespace shared::detail {
+
+[[noreturn]] inline void outsideTheStates(std::size_t state, std::size_t stateCount) {
     throw std::out_of_range("the state " + std::to_string(state) + " is outside the " +
                             std::to_string(stateCount) + " states of the search");
 }
 
 // A binary heap of the states reached, least cost on top. Ordered by cost
 // alone: which of two states of one cost comes first changes no answer.
-class Frontier {
+class DenseFrontier {
 public:
     struct Reached {
         long long cost;
@@ -74,28 +98,19 @@ private:
     std::vector<Reached> heap_;
 };
 
-}  // namespace denseSearch
+}  // namespace shared::detail
 
-// shared::shortestDistance for states that a day numbers 0 to
-// `stateCount` - 1 (a cell's index times four headings times ten runs,
-// say): the least total cost from any of `starts` (a range of
-// std::size_t) to a state for which `isGoal(state)` holds, where
-// `steps(state)` gives a range of std::pair<std::size_t, long long>, each
-// state one step away and what the step costs; none where no goal is
-// reached. The costs are kept in one vector of `stateCount`, not in a hash
-// table. A start or a step to a state not below `stateCount` throws
-// std::out_of_range naming it, a negative cost std::invalid_argument.
-// The range `steps` gives is read to its end before `steps` is called
-// again, so it may be one vector that `steps` fills anew each time.
+namespace shared {
+
 template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
 std::optional<long long> denseShortestDistance(std::size_t stateCount, Starts&& starts,
                                                const Steps& steps, const IsGoal& isGoal) {
     constexpr long long unreached = std::numeric_limits<long long>::max();
     std::vector<long long> best(stateCount, unreached);
-    denseSearch::Frontier frontier;
+    detail::DenseFrontier frontier;
     for (auto&& start : starts) {
         const auto state = static_cast<std::size_t>(start);
-        if (state >= stateCount) denseSearch::outside(state, stateCount);
+        if (state >= stateCount) detail::outsideTheStates(state, stateCount);
         if (best[state] == 0) continue;
         best[state] = 0;
         frontier.push({0, state});
@@ -110,7 +125,7 @@ std::optional<long long> denseShortestDistance(std::size_t stateCount, Starts&& 
         if (isGoal(state)) return cost;
         for (auto&& [next, stepCost] : steps(state)) {
             const auto to = static_cast<std::size_t>(next);
-            if (to >= stateCount) denseSearch::outside(to, stateCount);
+            if (to >= stateCount) detail::outsideTheStates(to, stateCount);
             if (stepCost < 0) search::negativeCost(stepCost);
             const long long total = cost + stepCost;
             if (total < best[to]) {

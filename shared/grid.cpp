@@ -9,9 +9,9 @@
 
 namespace shared {
 
-ReadCells readCells(std::string_view text) {
+detail::ReadCells detail::readCells(std::string_view text) {
     text = trimmed(text);
-    ReadCells read;
+    detail::ReadCells read;
     if (text.empty()) return read;
     if (text.size() > INT_MAX) throw std::invalid_argument("a grid text of over 2 GiB");
     // The rows together are never longer than the text: one allocation, and
@@ -45,7 +45,7 @@ ReadCells readCells(std::string_view text) {
     return read;
 }
 
-void outsideTheGrid(Point point, int width, int height) {
+void detail::outsideTheGrid(Point point, int width, int height) {
     throw std::out_of_range("the point (" + std::to_string(point.x) + ", " +
                             std::to_string(point.y) + ") is outside the grid of " +
                             std::to_string(width) + " by " + std::to_string(height));

@@ -1,5 +1,13 @@
 #pragma once
 
+// The numbers of a puzzle text, in one pass over it: every integer with
+// its sign, every run of digits without one, or exactly N of them for the
+// numbers of one line:
+//   std::vector<long long> values = shared::ints<long long>(puzzle);
+//   const auto [x1, y1, x2, y2] = shared::ints<int, 4>(line);
+//   shared::naturals<int>("2-4,6-8"): 2, 4, 6, 8
+// A number that does not fit the type asked for throws, naming it.
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,7 +24,34 @@
 
 namespace shared {
 
-namespace numbers {
+// Every integer in a puzzle text, in order, as T (int, long long,
+// unsigned, ...): each run of digits, with a '-' directly before it as its
+// sign where no digit comes just before the '-', so that "x=-12,y=7" gives
+// -12 and 7, "10 -5" gives 10 and -5, and the range "2-4" gives 2 and 4. A
+// number that does not fit T (a negative one, for an unsigned T) throws
+// std::out_of_range naming it: no number is ever wrapped.
+template <typename T>
+std::vector<T> ints(std::string_view text);
+
+// Exactly `count` integers, as ints<T> reads them, for
+//   const auto [x1, y1, x2, y2] = shared::ints<int, 4>(line);
+// Another number of them throws std::invalid_argument, saying how many were
+// found and in what text.
+template <typename T, std::size_t count>
+std::array<T, count> ints(std::string_view text);
+
+// Every run of digits, as T, never with a sign: "1-3" gives 1 and 3, and
+// "-5" gives 5.
+template <typename T>
+std::vector<T> naturals(std::string_view text);
+
+// Exactly `count` runs of digits, as naturals<T> reads them.
+template <typename T, std::size_t count>
+std::array<T, count> naturals(std::string_view text);
+
+}  // namespace shared
+
+namespace shared::detail {
 
 inline bool isDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
@@ -87,7 +122,7 @@ std::array<T, count> exactly(std::string_view text) {
     });
     if (found != count) {
         throw std::invalid_argument("expected " + std::to_string(count) + " numbers, found " +
-                                    std::to_string(found) + " in " + detail::shown(text));
+                                    std::to_string(found) + " in " + shown(text));
     }
     return numbers;
 }
@@ -108,39 +143,28 @@ std::vector<T> all(std::string_view text) {
     return numbers;
 }
 
-}  // namespace numbers
+}  // namespace shared::detail
 
-// Every integer in a puzzle text, in order, as T (int, long long,
-// unsigned, ...): each run of digits, with a '-' directly before it as its
-// sign where no digit comes just before the '-', so that "x=-12,y=7" gives
-// -12 and 7, "10 -5" gives 10 and -5, and the range "2-4" gives 2 and 4. A
-// number that does not fit T (a negative one, for an unsigned T) throws
-// std::out_of_range naming it: no number is ever wrapped.
+namespace shared {
+
 template <typename T>
 std::vector<T> ints(std::string_view text) {
-    return numbers::all<T, true>(text);
+    return detail::all<T, true>(text);
 }
 
-// Exactly `count` integers, as ints<T> reads them, for
-//   const auto [x1, y1, x2, y2] = shared::ints<int, 4>(line);
-// Another number of them throws std::invalid_argument, saying how many were
-// found and in what text.
 template <typename T, std::size_t count>
 std::array<T, count> ints(std::string_view text) {
-    return numbers::exactly<T, count, true>(text);
+    return detail::exactly<T, count, true>(text);
 }
 
-// Every run of digits, as T, never with a sign: "1-3" gives 1 and 3, and
-// "-5" gives 5.
 template <typename T>
 std::vector<T> naturals(std::string_view text) {
-    return numbers::all<T, false>(text);
+    return detail::all<T, false>(text);
 }
 
-// Exactly `count` runs of digits, as naturals<T> reads them.
 template <typename T, std::size_t count>
 std::array<T, count> naturals(std::string_view text) {
-    return numbers::exactly<T, count, false>(text);
+    return detail::exactly<T, count, false>(text);
 }
 
 }  // namespace shared

@@ -1,5 +1,12 @@
 #pragma once
 
+// A puzzle text taken apart the way most puzzles are written: a line at a
+// time, in blocks that blank lines separate, or a column at a time:
+//   for (std::string_view line : shared::lines(puzzle)) ...
+//   const auto blocks = shared::blocks(puzzle);  // blocks[0]: the first block's lines
+// Each takes care of CR LF line ends, a missing final line feed, blank
+// lines at the end and a UTF-8 byte-order mark at the start.
+
 #include <string>
 #include <string_view>
 #include <vector>

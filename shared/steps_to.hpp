@@ -1,5 +1,11 @@
 #pragma once
 
+// The fewest steps to a goal, by a breadth-first search that stops at the
+// first goal it reaches, for the days that ask only that (a maze, a valley
+// of blizzards whose states go on without end):
+//   const auto steps = shared::stepsTo(std::array{start}, neighbours,
+//                                      [&](const State& state) { return state.at == goal; });
+
 #include <optional>
 #include <ranges>
 #include <unordered_set>
@@ -11,15 +17,6 @@
 
 namespace shared {
 
-namespace stepsToGoal {
-
-// The states reached so far. Only insert(...).second is asked of it, so
-// that any set with the std interface can take its place.
-template <typename State>
-using Visited = std::unordered_set<State, Hash>;
-
-}  // namespace stepsToGoal
-
 // The fewest steps from any of `starts` to a state for which
 // `isGoal(state)` holds, where `neighbours(state)` gives a range of the
 // states one step away; none where no goal can be reached. Breadth-first,
@@ -28,9 +25,26 @@ using Visited = std::unordered_set<State, Hash>;
 // state is a place and a time), as long as a goal is reached.
 template <std::ranges::input_range Starts, typename Neighbours, typename IsGoal>
 std::optional<long long> stepsTo(Starts&& starts, const Neighbours& neighbours,
+                                 const IsGoal& isGoal);
+
+}  // namespace shared
+
+namespace shared::detail {
+
+// The states reached so far. Only insert(...).second is asked of it, so
+// that any set with the std interface can take its place.
+template <typename State>
+using Visited = std::unordered_set<State, Hash>;
+
+}  // namespace shared::detail
+
+namespace shared {
+
+template <std::ranges::input_range Starts, typename Neighbours, typename IsGoal>
+std::optional<long long> stepsTo(Starts&& starts, const Neighbours& neighbours,
                                  const IsGoal& isGoal) {
     using State = StateOf<Starts>;
-    stepsToGoal::Visited<State> visited;
+    detail::Visited<State> visited;
     // The states first reached in the last step, and those the next one
     // reaches: all of one distance, so no distance is kept with them.
     std::vector<State> level;

@@ -24,7 +24,7 @@
 #include "shared/point.hpp"
 #include "shared/point3.hpp"
 #include "shared/search.hpp"
-#include "shared/shortest_path.hpp"
+#include "shared/grid_search.hpp"
 
 namespace {
 

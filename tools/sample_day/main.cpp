@@ -25,7 +25,7 @@ namespace sample_day {
 //   #include "shared/hash.hpp"     std::unordered_set<std::pair<int, int>, shared::Hash>
 //   #include "shared/search.hpp"   shared::distances(starts, neighbours).at(state)
 //                                  shared::shortestDistance(starts, steps, isGoal), shortestPath
-//   #include "shared/shortest_path.hpp"
+//   #include "shared/grid_search.hpp"
 //                                  shared::distances(grid, grid.findAll('a'), canStep)[goal]
 //                                  shared::shortestDistance(grid, start, goal, stepCost)
 

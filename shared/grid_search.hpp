@@ -1,5 +1,18 @@
 #pragma once
 
+// Searches over a grid's cells, a step to a side at a time, which keep
+// what they find in grids of the same size rather than in hash tables:
+//   const auto climb = [&](shared::Point from, shared::Point to) {
+//       return grid[to] <= grid[from] + 1;
+//   };
+//   const long long steps = shared::distances(grid, grid.findAll('a'), climb)[goal];
+//   const auto cost = [&](shared::Point, shared::Point to) {
+//       return std::optional<long long>(digits[to]);
+//   };
+//   const std::optional<long long> least = shared::shortestDistance(digits, start, goal, cost);
+// For searches over any state (a point and a heading, a string), see
+// shared/search.hpp.
+
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -15,14 +28,28 @@
 #include "shared/point.hpp"
 #include "shared/search.hpp"
 
-// Searches over a grid's cells, a step to a side at a time, which hold
-// what they find in grids of the same size rather than in hash tables.
 namespace shared {
 
 // Breadth-first from every point of `starts` (a range of points), where
 // `canStep(from, to)` says whether a step to a side may be taken: the
 // fewest steps from the nearest start to each cell, -1 where no path leads.
 // A start outside the grid throws std::out_of_range.
+template <typename T, std::ranges::input_range Starts, typename CanStep>
+GridOf<long long> distances(const GridOf<T>& grid, Starts&& starts, const CanStep& canStep);
+
+// The least total cost of a path over the grid from `start` to `goal`,
+// stepping to a side, where `stepCost(from, to)` gives what a step costs
+// (not below 0), or none where it cannot be taken; none where no path
+// leads there, or where the start or the goal is outside the grid.
+// Dijkstra's search, done when the goal is settled.
+template <typename T, typename StepCost>
+std::optional<long long> shortestDistance(const GridOf<T>& grid, Point start, Point goal,
+                                          const StepCost& stepCost);
+
+}  // namespace shared
+
+namespace shared {
+
 template <typename T, std::ranges::input_range Starts, typename CanStep>
 GridOf<long long> distances(const GridOf<T>& grid, Starts&& starts, const CanStep& canStep) {
     constexpr long long unreached = -1;
@@ -62,11 +89,6 @@ GridOf<long long> distances(const GridOf<T>& grid, Starts&& starts, const CanSte
     return distance;
 }
 
-// The least total cost of a path over the grid from `start` to `goal`,
-// stepping to a side, where `stepCost(from, to)` gives what a step costs
-// (not below 0), or none where it cannot be taken; none where no path
-// leads there, or where the start or the goal is outside the grid.
-// Dijkstra's search, done when the goal is settled.
 template <typename T, typename StepCost>
 std::optional<long long> shortestDistance(const GridOf<T>& grid, Point start, Point goal,
                                           const StepCost& stepCost) {

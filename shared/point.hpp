@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "shared/hash_mix.hpp"
+
 namespace shared {
 
 // A place on a grid: x the column, y the row, from the top left, so that y
@@ -49,11 +51,12 @@ Point direction(char c);
 
 }  // namespace shared
 
+// Both coordinates side by side in one word, then mixed: every coordinate
+// reaches every bit, and no two points share a hash.
 template <>
 struct std::hash<shared::Point> {
     std::size_t operator()(shared::Point point) const noexcept {
-        const auto x = static_cast<std::size_t>(static_cast<unsigned>(point.x));
-        const auto y = static_cast<std::size_t>(static_cast<unsigned>(point.y));
-        return (x * 0x9E3779B97F4A7C15ULL) ^ (y + 0x632BE59BD9B4E019ULL + (x << 6) + (x >> 2));
+        return static_cast<std::size_t>(
+            shared::detail::finishHash(shared::detail::packCoordinates(point.x, point.y)));
     }
 };

@@ -3,7 +3,10 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+
+#include "shared/hash_mix.hpp"
 
 namespace shared {
 
@@ -53,14 +56,12 @@ constexpr int manhattan(Point3 a, Point3 b) {
 template <>
 struct std::hash<shared::Point3> {
     std::size_t operator()(shared::Point3 point) const noexcept {
-        // Each coordinate mixed in turn, so that points that differ by a
-        // permutation of their coordinates do not collide.
-        std::size_t seed = 0;
-        for (const int coordinate : {point.x, point.y, point.z}) {
-            const auto value = static_cast<std::size_t>(static_cast<unsigned>(coordinate));
-            seed ^=
-                value * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL + (seed << 6) + (seed >> 2);
-        }
-        return seed;
+        // x and y side by side, weighted so that z's small steps cannot
+        // cancel theirs; then one mix over every bit. Points whose
+        // coordinates are the same numbers in another order differ.
+        const std::uint64_t gathered =
+            shared::detail::packCoordinates(point.x, point.y) * shared::detail::partWeight(0) +
+            static_cast<std::uint32_t>(point.z);
+        return static_cast<std::size_t>(shared::detail::finishHash(gathered));
     }
 };

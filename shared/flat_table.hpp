@@ -27,7 +27,12 @@
 // once, and an erase cannot throw.
 namespace shared::detail {
 
-inline constexpr std::uint64_t slotMultiplier = 0x9E3779B97F4A7C15ULL;
+// The slot an entry's probe starts at in a table of 2^(64 - shift) slots:
+// the high bits of its hash multiplied by an odd constant, which every bit
+// of the hash reaches.
+constexpr std::size_t firstSlot(std::uint64_t hash, int shift) noexcept {
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift);
+}
 
 // Policy: how an entry's key is found. Entry is the key itself (a set), or
 // a std::pair<const Key, Value> (a map).
@@ -179,8 +184,8 @@ public:
     template <typename Lookup, typename Make>
     std::pair<iterator, bool> findOrMake(const Lookup& key, Make&& make) {
         if (capacity_ == 0) rehash(smallestCapacity);
-        const std::uint64_t spread = spreadHash(key);
-        std::size_t slot = static_cast<std::size_t>(spread >> shift_);
+        const std::uint64_t hash = hashOf(key);
+        std::size_t slot = firstSlot(hash, shift_);
         const std::size_t mask = capacity_ - 1;
         std::size_t reusable = notFound;
         for (;; slot = (slot + 1) & mask) {
@@ -199,7 +204,7 @@ public:
             // Doubled if the entries fill half of it, made again at the same
             // size if tombstones do.
             rehash((size_ + 1) * 2 > capacity_ ? largerCapacity() : capacity_);
-            slot = freeSlot(spread);
+            slot = freeSlot(hash);
         }
         make(entries_ + slot);
         const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
@@ -244,15 +249,15 @@ private:
     }
 
     template <typename Lookup>
-    std::uint64_t spreadHash(const Lookup& key) const {
-        return static_cast<std::uint64_t>(hash_(key)) * slotMultiplier;
+    std::uint64_t hashOf(const Lookup& key) const {
+        return static_cast<std::uint64_t>(hash_(key));
     }
 
     template <typename Lookup>
     std::size_t slotOf(const Lookup& key) const {
         if (size_ == 0) return capacity_;
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = static_cast<std::size_t>(spreadHash(key) >> shift_);
+        std::size_t slot = firstSlot(hashOf(key), shift_);
         if (tombstones_ == 0) {
             // Kept apart: a table no entry was erased from has no
             // tombstones to step over.
@@ -273,9 +278,9 @@ private:
 
     // The first slot from an entry's own that holds nothing, where the
     // table has no tombstones, as after a rehash.
-    std::size_t freeSlot(std::uint64_t spread) const noexcept {
+    std::size_t freeSlot(std::uint64_t hash) const noexcept {
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = static_cast<std::size_t>(spread >> shift_);
+        std::size_t slot = firstSlot(hash, shift_);
         while (full_[slot / wordBits] >> (slot % wordBits) & 1U) slot = (slot + 1) & mask;
         return slot;
     }
@@ -378,7 +383,7 @@ private:
         try {
             forEachFull(full_, capacity_, [&](std::size_t from) {
                 Entry& entry = entries_[from];
-                std::size_t slot = static_cast<std::size_t>(spreadHash(KeyOf::key(entry)) >> shift);
+                std::size_t slot = firstSlot(hashOf(KeyOf::key(entry)), shift);
                 while (block.full[slot / wordBits] >> (slot % wordBits) & 1U) {
                     slot = (slot + 1) & mask;
                 }

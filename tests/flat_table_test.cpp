@@ -394,6 +394,13 @@ TEST(FlatTables, CopyMoveAndCompareByTheirEntries) {
     moved = itself;
     EXPECT_EQ(moved.size(), 99U);
 
+    // A copy keeps the tombstone in the way of the keys after it.
+    shared::FlatSet<int, CollidingHash> run{1, 2, 3, 4, 5};
+    run.erase(2);
+    const shared::FlatSet<int, CollidingHash> runCopy = run;
+    for (const int key : {1, 3, 4, 5}) EXPECT_TRUE(runCopy.contains(key)) << key;
+    EXPECT_EQ(runCopy, run);
+
     const shared::FlatSet<shared::Point> set{{1, 2}, {3, 4}, {1, 2}};
     const shared::FlatSet<shared::Point> same{{3, 4}, {1, 2}};
     const shared::FlatSet<shared::Point> other{{3, 4}, {1, 3}};
@@ -477,15 +484,18 @@ TEST(FlatTables, RefuseToGrowPastTheirLargestSize) {
     EXPECT_THROW(map.reserve(map.max_size() + 1), std::length_error);
 }
 
-// A key whose copies fail on a given copy, counted down from `copiesLeft`
-// (none fail while it is negative), and whose move may throw, so that a
-// rehash copies it.
+// A key one of whose copies fails: the one `copiesLeft` counts down to
+// (none while it is negative, as it is after the failure), and whose move
+// may throw, so that a rehash copies it.
 int copiesLeft = -1;
 struct Fragile {
     int value = 0;
     explicit Fragile(int made) : value(made) {}
     Fragile(const Fragile& other) : value(other.value) {
-        if (copiesLeft == 0) throw std::runtime_error("a copy failed");
+        if (copiesLeft == 0) {
+            copiesLeft = -1;
+            throw std::runtime_error("a copy failed");
+        }
         if (copiesLeft > 0) --copiesLeft;
     }
     Fragile(Fragile&& other) noexcept(false) : Fragile(std::as_const(other)) {}

@@ -17,9 +17,11 @@
 // (shared/flat_set.hpp, shared/flat_map.hpp): one allocation holding the
 // entries side by side, then two bits a slot, whether it holds an entry and
 // whether it held one that was erased (a tombstone). An entry's first slot
-// is taken from the high bits of its hash multiplied by an odd constant,
-// so that hashes that differ only in their high bits (an int is its own
-// hash) spread too; a lookup steps one slot on at a time from there. The
+// is taken from the high bits of its hash, multiplied first by an odd
+// constant unless the hash spreads every bit already (shared::Hash), so
+// that hashes that differ only in their low bits, or only in their high
+// bits, spread too (std::hash of an int is the int); a lookup steps one
+// slot on at a time from there. The
 // table doubles before it is more than half full, counting tombstones.
 //
 // An erase only marks its slot: no other entry moves, so that erasing
@@ -185,17 +187,23 @@ public:
     std::pair<iterator, bool> findOrMake(const Lookup& key, Make&& make) {
         if (capacity_ == 0) rehash(smallestCapacity);
         const std::uint64_t hash = hashOf(key);
-        std::size_t slot = firstSlot(hash, shift_);
+        std::size_t slot = slotFor(hash, shift_);
         const std::size_t mask = capacity_ - 1;
         std::size_t reusable = notFound;
-        for (;; slot = (slot + 1) & mask) {
-            const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-            if (full_[slot / wordBits] & bit) {
+        if (tombstones_ == 0) {
+            for (; full_[slot / wordBits] >> (slot % wordBits) & 1U; slot = (slot + 1) & mask) {
                 if (KeyOf::key(entries_[slot]) == key) return {{this, slot}, false};
-            } else if (erased_[slot / wordBits] & bit) {
-                if (reusable == notFound) reusable = slot;
-            } else {
-                break;
+            }
+        } else {
+            for (;; slot = (slot + 1) & mask) {
+                const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
+                if (full_[slot / wordBits] & bit) {
+                    if (KeyOf::key(entries_[slot]) == key) return {{this, slot}, false};
+                } else if (erased_[slot / wordBits] & bit) {
+                    if (reusable == notFound) reusable = slot;
+                } else {
+                    break;
+                }
             }
         }
         if (reusable != notFound) {
@@ -208,7 +216,7 @@ public:
         }
         make(entries_ + slot);
         const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-        if (erased_[slot / wordBits] & bit) {
+        if (reusable != notFound) {
             erased_[slot / wordBits] &= ~bit;
             --tombstones_;
         }
@@ -252,12 +260,22 @@ private:
     std::uint64_t hashOf(const Lookup& key) const {
         return static_cast<std::uint64_t>(hash_(key));
     }
+    // A hash that spreads every bit already (shared::Hash) gives its high
+    // bits as they are; any other is mixed first.
+    static constexpr bool hashSpreads = requires { typename Hash::spreadsEveryBit; };
+    static std::size_t slotFor(std::uint64_t hash, int shift) noexcept {
+        if constexpr (hashSpreads) {
+            return static_cast<std::size_t>(hash >> shift);
+        } else {
+            return firstSlot(hash, shift);
+        }
+    }
 
     template <typename Lookup>
     std::size_t slotOf(const Lookup& key) const {
         if (size_ == 0) return capacity_;
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = firstSlot(hashOf(key), shift_);
+        std::size_t slot = slotFor(hashOf(key), shift_);
         if (tombstones_ == 0) {
             // Kept apart: a table no entry was erased from has no
             // tombstones to step over.
@@ -280,7 +298,7 @@ private:
     // table has no tombstones, as after a rehash.
     std::size_t freeSlot(std::uint64_t hash) const noexcept {
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = firstSlot(hash, shift_);
+        std::size_t slot = slotFor(hash, shift_);
         while (full_[slot / wordBits] >> (slot % wordBits) & 1U) slot = (slot + 1) & mask;
         return slot;
     }
@@ -383,7 +401,7 @@ private:
         try {
             forEachFull(full_, capacity_, [&](std::size_t from) {
                 Entry& entry = entries_[from];
-                std::size_t slot = firstSlot(hashOf(KeyOf::key(entry)), shift);
+                std::size_t slot = slotFor(hashOf(KeyOf::key(entry)), shift);
                 while (block.full[slot / wordBits] >> (slot % wordBits) & 1U) {
                     slot = (slot + 1) & mask;
                 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "shared/hash_mix.hpp"
@@ -49,6 +50,12 @@ inline constexpr std::array<Point, 8> eightDirections{
 // std::invalid_argument, naming it.
 Point direction(char c);
 
+// The word a point's hash is mixed from, and its part in the hash of a
+// key of several values (shared::Hash): both coordinates side by side.
+constexpr std::uint64_t hashWord(Point point) noexcept {
+    return detail::packCoordinates(point.x, point.y);
+}
+
 }  // namespace shared
 
 // Both coordinates side by side in one word, then mixed: every coordinate
@@ -56,7 +63,6 @@ Point direction(char c);
 template <>
 struct std::hash<shared::Point> {
     std::size_t operator()(shared::Point point) const noexcept {
-        return static_cast<std::size_t>(
-            shared::detail::finishHash(shared::detail::packCoordinates(point.x, point.y)));
+        return static_cast<std::size_t>(shared::detail::finishHash(shared::hashWord(point)));
     }
 };

@@ -51,17 +51,20 @@ constexpr int manhattan(Point3 a, Point3 b) {
     return distance(a.x - b.x) + distance(a.y - b.y) + distance(a.z - b.z);
 }
 
+// The word a point's hash is mixed from, and its part in the hash of a
+// key of several values (shared::Hash): x and y side by side, weighted so
+// that z's small steps cannot cancel theirs. Points whose coordinates are
+// the same numbers in another order differ.
+constexpr std::uint64_t hashWord(Point3 point) noexcept {
+    return detail::packCoordinates(point.x, point.y) * detail::partWeight(0) +
+           static_cast<std::uint32_t>(point.z);
+}
+
 }  // namespace shared
 
 template <>
 struct std::hash<shared::Point3> {
     std::size_t operator()(shared::Point3 point) const noexcept {
-        // x and y side by side, weighted so that z's small steps cannot
-        // cancel theirs; then one mix over every bit. Points whose
-        // coordinates are the same numbers in another order differ.
-        const std::uint64_t gathered =
-            shared::detail::packCoordinates(point.x, point.y) * shared::detail::partWeight(0) +
-            static_cast<std::uint32_t>(point.z);
-        return static_cast<std::size_t>(shared::detail::finishHash(gathered));
+        return static_cast<std::size_t>(shared::detail::finishHash(shared::hashWord(point)));
     }
 };

@@ -308,7 +308,7 @@ TEST(Hashes, SpreadADenseSquareOfPointsAsRandomKeysSpread) {
         EXPECT_GE(static_cast<double>(slotsFilled(pairs, slots, slotOf)), expected);
         EXPECT_GE(static_cast<double>(slotsFilled(cube, slots, slotOf)), expected);
     }
-    // The flat tables' first slot spreads keys that are their own hash,
+    // The flat tables' mixing spreads keys that are their own hash,
     // counted, or differing only in high bits.
     for (const int shiftedBy : {0, 20, 40}) {
         SCOPED_TRACE(shiftedBy);

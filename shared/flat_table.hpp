@@ -164,7 +164,7 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
     std::size_t size() const noexcept { return size_; }
-    static constexpr std::size_t max_size() noexcept { return largestCapacity / 2; }
+    static constexpr std::size_t max_size() noexcept { return largestCapacity / 4 * 3; }
     hasher hash_function() const { return hash_; }
 
     template <typename Lookup>
@@ -208,10 +208,10 @@ public:
         }
         if (reusable != notFound) {
             slot = reusable;
-        } else if ((size_ + tombstones_ + 1) * 2 > capacity_) {
+        } else if (tooFull(size_ + tombstones_ + 1, capacity_)) {
             // Doubled if the entries fill half of it, made again at the same
             // size if tombstones do.
-            rehash((size_ + 1) * 2 > capacity_ ? largerCapacity() : capacity_);
+            rehash(tooFull(size_ + 1, capacity_) ? largerCapacity() : capacity_);
             slot = freeSlot(hash);
         }
         make(entries_ + slot);
@@ -247,7 +247,8 @@ public:
     // Room for `count` entries with no rehash (and no tombstone left).
     void reserve(std::size_t count) {
         if (count > max_size()) tooLarge();
-        const std::size_t needed = std::max(smallestCapacity, std::bit_ceil(count * 2));
+        std::size_t needed = smallestCapacity;
+        while (tooFull(count, needed)) needed *= 2;
         if (needed > capacity_) rehash(needed);
     }
 
@@ -329,6 +330,12 @@ private:
             erased_[slot / wordBits] |= bit;
             ++tombstones_;
         }
+    }
+
+    // Slots taken by entries and tombstones past three quarters: the probes
+    // grow long.
+    static bool tooFull(std::size_t taken, std::size_t capacity) noexcept {
+        return taken > capacity / 4 * 3;
     }
 
     std::size_t largerCapacity() const {

@@ -512,28 +512,47 @@ struct FragileHash {
 using FragileMap = shared::FlatMap<Fragile, std::string, FragileHash>;
 
 TEST(FlatTables, LoseNothingWhenACopyFailsWhileTheyGrow) {
-    // A copy that fails in the middle of a rehash, of copying a table,
-    // and of making a new entry: the table is as it was before.
-    for (const int failingCopy : {0, 1, 5, 7}) {
-        SCOPED_TRACE(failingCopy);
-        FragileMap map;
-        // Filled to half its 16 slots: the next new key grows it.
-        int count = 0;
-        for (; count < 8; ++count) map.try_emplace(Fragile(count), std::to_string(count));
-        const auto before = map;
-        copiesLeft = failingCopy;
-        EXPECT_THROW(map.try_emplace(Fragile(count), "new"), std::runtime_error);
-        copiesLeft = failingCopy;
-        EXPECT_THROW(FragileMap{map}, std::runtime_error);
-        copiesLeft = -1;
-        EXPECT_EQ(map, before);
-        EXPECT_EQ(map.size(), static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) EXPECT_EQ(map.at(Fragile(i)), std::to_string(i));
-        EXPECT_FALSE(map.contains(Fragile(count)));
-        // And it still works.
-        map.try_emplace(Fragile(count), "new");
-        EXPECT_EQ(map.at(Fragile(count)), "new");
+    // A copy that fails in the middle of a rehash, or of copying a table:
+    // the table is as it was before. Tables of every size up to a few
+    // rehashes, each with its next key's insert failing at the first copy,
+    // one in the middle and the last: where the insert rehashes, the
+    // rehash's copies are the ones that fail.
+    int failedRehashes = 0;
+    for (int count = 1; count <= 100; ++count) {
+        for (const int failingCopy : {0, count / 2, count - 1}) {
+            SCOPED_TRACE(testing::Message() << count << " entries, copy " << failingCopy);
+            FragileMap map;
+            for (int i = 0; i < count; ++i) map.try_emplace(Fragile(i), std::to_string(i));
+            const FragileMap before = map;
+            copiesLeft = failingCopy;
+            bool failed = false;
+            try {
+                map.try_emplace(Fragile(count), "new");
+            } catch (const std::runtime_error&) {
+                failed = true;
+            }
+            copiesLeft = -1;
+            if (failed) {
+                // The key's own copy is the first, so a later one failing
+                // was a rehash's.
+                if (failingCopy > 0) ++failedRehashes;
+                EXPECT_EQ(map, before);
+                EXPECT_FALSE(map.contains(Fragile(count)));
+            } else {
+                EXPECT_EQ(map.size(), before.size() + 1);
+                EXPECT_EQ(map.at(Fragile(count)), "new");
+            }
+            for (int i = 0; i < count; ++i) EXPECT_EQ(map.at(Fragile(i)), std::to_string(i));
+            copiesLeft = failingCopy;
+            EXPECT_THROW(FragileMap{before}, std::runtime_error);
+            copiesLeft = -1;
+            EXPECT_EQ(before.size(), static_cast<std::size_t>(count));
+            // And it still works.
+            map.try_emplace(Fragile(count), "new");
+            EXPECT_EQ(map.at(Fragile(count)), "new");
+        }
     }
+    EXPECT_GE(failedRehashes, 6);
     // The new entry's own copy fails: nothing is put.
     shared::FlatSet<Fragile, FragileHash> set;
     set.insert(Fragile(1));

@@ -15,14 +15,16 @@
 
 // The open-addressing table that shared::FlatSet and shared::FlatMap share
 // (shared/flat_set.hpp, shared/flat_map.hpp): one allocation holding the
-// entries side by side, then two bits a slot, whether it holds an entry and
-// whether it held one that was erased (a tombstone). An entry's first slot
+// entries side by side, then a byte a slot that says whether it is empty,
+// held an entry that was erased (a tombstone), or holds one, and then
+// seven bits of its hash, so that a lookup compares almost no key but its
+// own and a miss seldom reads an entry at all. An entry's first slot
 // is taken from the high bits of its hash, multiplied first by an odd
 // constant unless the hash spreads every bit already (shared::Hash), so
 // that hashes that differ only in their low bits, or only in their high
 // bits, spread too (std::hash of an int is the int); a lookup steps one
-// slot on at a time from there. The
-// table doubles before it is more than half full, counting tombstones.
+// slot on at a time from there. The table doubles before it is more than
+// three quarters full, counting tombstones.
 //
 // An erase only marks its slot: no other entry moves, so that erasing
 // while iterating (it = table.erase(it)) visits every other entry exactly
@@ -32,8 +34,9 @@ namespace shared::detail {
 // The slot an entry's probe starts at in a table of 2^(64 - shift) slots:
 // the high bits of its hash multiplied by an odd constant, which every bit
 // of the hash reaches.
+inline constexpr std::uint64_t slotMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr std::size_t firstSlot(std::uint64_t hash, int shift) noexcept {
-    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift);
+    return static_cast<std::size_t>((hash * slotMultiplier) >> shift);
 }
 
 // Policy: how an entry's key is found. Entry is the key itself (a set), or
@@ -53,14 +56,13 @@ struct KeyIsFirst {
 
 template <typename Entry, typename Key, typename KeyOf, typename Hash>
 class FlatTable {
-    static constexpr std::size_t wordBits = 64;
     static constexpr std::size_t smallestCapacity = 16;
     static constexpr std::size_t notFound = std::numeric_limits<std::size_t>::max();
     static constexpr std::size_t alignment = std::max(alignof(Entry), alignof(std::uint64_t)) >
                                                      __STDCPP_DEFAULT_NEW_ALIGNMENT__
                                                  ? std::max(alignof(Entry), alignof(std::uint64_t))
                                                  : __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    // The most slots whose entries and bits fit a std::ptrdiff_t of bytes.
+    // The most slots whose entries and bytes fit a std::ptrdiff_t of bytes.
     static constexpr std::size_t largestCapacity = std::bit_floor(
         static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / (sizeof(Entry) + 1));
     // What a rehash may move rather than copy: nothing it calls then throws,
@@ -122,8 +124,7 @@ public:
     FlatTable(const FlatTable& other) : hash_(other.hash_) { copyFrom(other); }
     FlatTable(FlatTable&& other) noexcept
         : entries_(std::exchange(other.entries_, nullptr)),
-          full_(std::exchange(other.full_, nullptr)),
-          erased_(std::exchange(other.erased_, nullptr)),
+          control_(std::exchange(other.control_, nullptr)),
           capacity_(std::exchange(other.capacity_, 0)),
           size_(std::exchange(other.size_, 0)),
           tombstones_(std::exchange(other.tombstones_, 0)),
@@ -148,8 +149,7 @@ public:
     void swap(FlatTable& other) noexcept {
         using std::swap;
         swap(entries_, other.entries_);
-        swap(full_, other.full_);
-        swap(erased_, other.erased_);
+        swap(control_, other.control_);
         swap(capacity_, other.capacity_);
         swap(size_, other.size_);
         swap(tombstones_, other.tombstones_);
@@ -186,41 +186,28 @@ public:
     template <typename Lookup, typename Make>
     std::pair<iterator, bool> findOrMake(const Lookup& key, Make&& make) {
         if (capacity_ == 0) rehash(smallestCapacity);
-        const std::uint64_t hash = hashOf(key);
-        std::size_t slot = slotFor(hash, shift_);
+        const std::uint64_t mixed = mixedHash(key);
+        const std::uint8_t tag = tagOf(mixed);
         const std::size_t mask = capacity_ - 1;
+        std::size_t slot = static_cast<std::size_t>(mixed >> shift_);
         std::size_t reusable = notFound;
-        if (tombstones_ == 0) {
-            for (; full_[slot / wordBits] >> (slot % wordBits) & 1U; slot = (slot + 1) & mask) {
-                if (KeyOf::key(entries_[slot]) == key) return {{this, slot}, false};
-            }
-        } else {
-            for (;; slot = (slot + 1) & mask) {
-                const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-                if (full_[slot / wordBits] & bit) {
-                    if (KeyOf::key(entries_[slot]) == key) return {{this, slot}, false};
-                } else if (erased_[slot / wordBits] & bit) {
-                    if (reusable == notFound) reusable = slot;
-                } else {
-                    break;
-                }
-            }
+        for (;; slot = (slot + 1) & mask) {
+            const std::uint8_t control = control_[slot];
+            if (control == tag && KeyOf::key(entries_[slot]) == key) return {{this, slot}, false};
+            if (control == emptySlot) break;
+            if (control == erasedSlot && reusable == notFound) reusable = slot;
         }
         if (reusable != notFound) {
             slot = reusable;
         } else if (tooFull(size_ + tombstones_ + 1, capacity_)) {
-            // Doubled if the entries fill half of it, made again at the same
-            // size if tombstones do.
+            // Doubled if the entries fill it, made again at the same size
+            // if tombstones do.
             rehash(tooFull(size_ + 1, capacity_) ? largerCapacity() : capacity_);
-            slot = freeSlot(hash);
+            slot = emptySlotFrom(static_cast<std::size_t>(mixed >> shift_));
         }
         make(entries_ + slot);
-        const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-        if (reusable != notFound) {
-            erased_[slot / wordBits] &= ~bit;
-            --tombstones_;
-        }
-        full_[slot / wordBits] |= bit;
+        if (reusable != notFound) --tombstones_;
+        control_[slot] = tag;
         ++size_;
         return {{this, slot}, true};
     }
@@ -239,7 +226,7 @@ public:
 
     void clear() noexcept {
         destroyEntries();
-        clearBits();
+        if (capacity_ != 0) std::memset(control_, emptySlot, capacity_);
         size_ = 0;
         tombstones_ = 0;
     }
@@ -253,86 +240,95 @@ public:
     }
 
 private:
+    static constexpr std::uint8_t emptySlot = 0;
+    static constexpr std::uint8_t erasedSlot = 1;
+    static constexpr std::uint8_t fullBit = 0x80;
+
     [[noreturn]] static void tooLarge() {
         throw std::length_error("a flat table cannot hold that many entries");
     }
 
-    template <typename Lookup>
-    std::uint64_t hashOf(const Lookup& key) const {
-        return static_cast<std::uint64_t>(hash_(key));
-    }
-    // A hash that spreads every bit already (shared::Hash) gives its high
-    // bits as they are; any other is mixed first.
+    // A hash that spreads every bit already (shared::Hash) is taken as it
+    // is; any other is mixed first. The slot is its high bits, the tag
+    // kept in the slot's byte seven bits of the middle.
     static constexpr bool hashSpreads = requires { typename Hash::spreadsEveryBit; };
-    static std::size_t slotFor(std::uint64_t hash, int shift) noexcept {
+    template <typename Lookup>
+    std::uint64_t mixedHash(const Lookup& key) const {
+        const auto hash = static_cast<std::uint64_t>(hash_(key));
         if constexpr (hashSpreads) {
-            return static_cast<std::size_t>(hash >> shift);
+            return hash;
         } else {
-            return firstSlot(hash, shift);
+            return hash * slotMultiplier;
         }
+    }
+    static std::uint8_t tagOf(std::uint64_t mixed) noexcept {
+        return static_cast<std::uint8_t>(fullBit | ((mixed >> 24) & 0x7F));
     }
 
     template <typename Lookup>
     std::size_t slotOf(const Lookup& key) const {
         if (size_ == 0) return capacity_;
+        const std::uint64_t mixed = mixedHash(key);
+        const std::uint8_t tag = tagOf(mixed);
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = slotFor(hashOf(key), shift_);
-        if (tombstones_ == 0) {
-            // Kept apart: a table no entry was erased from has no
-            // tombstones to step over.
-            for (;; slot = (slot + 1) & mask) {
-                if (!(full_[slot / wordBits] >> (slot % wordBits) & 1U)) return capacity_;
-                if (KeyOf::key(entries_[slot]) == key) return slot;
-            }
-        }
-        for (;; slot = (slot + 1) & mask) {
-            const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-            if (full_[slot / wordBits] & bit) {
-                if (KeyOf::key(entries_[slot]) == key) return slot;
-            } else if (!(erased_[slot / wordBits] & bit)) {
-                return capacity_;
-            }
+        for (auto slot = static_cast<std::size_t>(mixed >> shift_);; slot = (slot + 1) & mask) {
+            const std::uint8_t control = control_[slot];
+            if (control == tag && KeyOf::key(entries_[slot]) == key) return slot;
+            if (control == emptySlot) return capacity_;
         }
     }
 
-    // The first slot from an entry's own that holds nothing, where the
-    // table has no tombstones, as after a rehash.
-    std::size_t freeSlot(std::uint64_t hash) const noexcept {
+    // The first empty slot from `slot` on.
+    std::size_t emptySlotFrom(std::size_t slot) const noexcept {
         const std::size_t mask = capacity_ - 1;
-        std::size_t slot = slotFor(hash, shift_);
-        while (full_[slot / wordBits] >> (slot % wordBits) & 1U) slot = (slot + 1) & mask;
+        while (control_[slot] != emptySlot) slot = (slot + 1) & mask;
         return slot;
+    }
+
+    // The full slots among the eight from `group` (a multiple of 8), a bit
+    // each: bit 8i + 7 for the slot group + i.
+    static std::uint64_t fullOfGroup(const std::uint8_t* control, std::size_t group) noexcept {
+        std::uint64_t bytes = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bytes, control + group, sizeof bytes);
+        } else {
+            for (std::size_t i = 0; i < 8; ++i) {
+                bytes |= std::uint64_t{control[group + i]} << (8 * i);
+            }
+        }
+        return bytes & 0x8080808080808080ULL;
     }
 
     // The first slot from `slot` on that holds an entry, or the capacity.
     std::size_t nextFull(std::size_t slot) const noexcept {
         if (slot >= capacity_) return capacity_;
-        std::size_t word = slot / wordBits;
-        std::uint64_t bits = full_[word] & (~std::uint64_t{0} << (slot % wordBits));
-        const std::size_t words = wordCount(capacity_);
-        while (bits == 0) {
-            if (++word == words) return capacity_;
-            bits = full_[word];
+        std::size_t group = slot / 8 * 8;
+        std::uint64_t full = fullOfGroup(control_, group) & (~std::uint64_t{0} << (slot % 8 * 8));
+        while (full == 0) {
+            group += 8;
+            if (group == capacity_) return capacity_;
+            full = fullOfGroup(control_, group);
         }
-        return word * wordBits + static_cast<std::size_t>(std::countr_zero(bits));
+        return group + static_cast<std::size_t>(std::countr_zero(full)) / 8;
     }
 
     void eraseSlot(std::size_t slot) noexcept {
         std::destroy_at(entries_ + slot);
-        const std::uint64_t bit = std::uint64_t{1} << (slot % wordBits);
-        full_[slot / wordBits] &= ~bit;
         --size_;
         if (size_ == 0) {
             // Nothing left for a tombstone to lead to.
-            clearBits();
+            std::memset(control_, emptySlot, capacity_);
             tombstones_ = 0;
+        } else if (control_[(slot + 1) & (capacity_ - 1)] == emptySlot) {
+            // No lookup goes on past an empty slot: none needs this one.
+            control_[slot] = emptySlot;
         } else {
-            erased_[slot / wordBits] |= bit;
+            control_[slot] = erasedSlot;
             ++tombstones_;
         }
     }
 
-    // Slots taken by entries and tombstones past three quarters: the probes
+    // Entries and tombstones past three quarters of the slots: the probes
     // grow long.
     static bool tooFull(std::size_t taken, std::size_t capacity) noexcept {
         return taken > capacity / 4 * 3;
@@ -343,55 +339,47 @@ private:
         return capacity_ * 2;
     }
 
-    static std::size_t wordCount(std::size_t capacity) noexcept {
-        return (capacity + wordBits - 1) / wordBits;
-    }
     static std::size_t entryBytes(std::size_t capacity) noexcept {
         const std::size_t bytes = capacity * sizeof(Entry);
         return (bytes + alignof(std::uint64_t) - 1) / alignof(std::uint64_t) *
                alignof(std::uint64_t);
     }
-    static std::size_t allocationBytes(std::size_t capacity) noexcept {
-        return entryBytes(capacity) + 2 * wordCount(capacity) * sizeof(std::uint64_t);
-    }
 
-    // The slots of a table of `capacity`, all free, before any is used:
-    // the one step of a rehash or a copy that may fail with nothing done.
+    // The slots of a table of `capacity`, all empty: the one step of a
+    // rehash or a copy that may fail with nothing done.
     struct Block {
         Entry* entries;
-        std::uint64_t* full;
-        std::uint64_t* erased;
+        std::uint8_t* control;
     };
     static Block allocate(std::size_t capacity) {
-        void* memory = ::operator new (allocationBytes(capacity), std::align_val_t{alignment});
+        void* memory =
+            ::operator new (entryBytes(capacity) + capacity, std::align_val_t{alignment});
         auto* bytes = static_cast<unsigned char*>(memory);
-        auto* full = reinterpret_cast<std::uint64_t*>(bytes + entryBytes(capacity));
-        std::memset(full, 0, 2 * wordCount(capacity) * sizeof(std::uint64_t));
-        return {reinterpret_cast<Entry*>(bytes), full, full + wordCount(capacity)};
+        auto* control = reinterpret_cast<std::uint8_t*>(bytes + entryBytes(capacity));
+        std::memset(control, emptySlot, capacity);
+        return {reinterpret_cast<Entry*>(bytes), control};
     }
     static void deallocate(Entry* entries) noexcept {
         ::operator delete (static_cast<void*>(entries), std::align_val_t{alignment});
     }
 
     template <typename Visit>
-    static void forEachFull(const std::uint64_t* full, std::size_t capacity, Visit&& visit) {
-        const std::size_t words = wordCount(capacity);
-        for (std::size_t word = 0; word < words; ++word) {
-            for (std::uint64_t bits = full[word]; bits != 0; bits &= bits - 1) {
-                visit(word * wordBits + static_cast<std::size_t>(std::countr_zero(bits)));
+    static void forEachFull(const std::uint8_t* control, std::size_t capacity, Visit&& visit) {
+        for (std::size_t group = 0; group < capacity; group += 8) {
+            for (std::uint64_t full = fullOfGroup(control, group); full != 0; full &= full - 1) {
+                visit(group + static_cast<std::size_t>(std::countr_zero(full)) / 8);
             }
         }
     }
-
-    void destroyEntries() noexcept {
+    static void destroyAll(Entry* entries, const std::uint8_t* control,
+                           std::size_t capacity) noexcept {
         if constexpr (!std::is_trivially_destructible_v<Entry>) {
-            forEachFull(full_, capacity_,
-                        [this](std::size_t slot) { std::destroy_at(entries_ + slot); });
+            forEachFull(control, capacity,
+                        [entries](std::size_t slot) { std::destroy_at(entries + slot); });
         }
     }
-    void clearBits() noexcept {
-        if (capacity_ != 0) std::memset(full_, 0, 2 * wordCount(capacity_) * sizeof(std::uint64_t));
-    }
+
+    void destroyEntries() noexcept { destroyAll(entries_, control_, capacity_); }
     void release() noexcept {
         if (entries_ == nullptr) return;
         destroyEntries();
@@ -406,31 +394,26 @@ private:
         const int shift = 64 - std::countr_zero(capacity);
         const std::size_t mask = capacity - 1;
         try {
-            forEachFull(full_, capacity_, [&](std::size_t from) {
+            forEachFull(control_, capacity_, [&](std::size_t from) {
                 Entry& entry = entries_[from];
-                std::size_t slot = slotFor(hashOf(KeyOf::key(entry)), shift);
-                while (block.full[slot / wordBits] >> (slot % wordBits) & 1U) {
-                    slot = (slot + 1) & mask;
-                }
+                const std::uint64_t mixed = mixedHash(KeyOf::key(entry));
+                auto slot = static_cast<std::size_t>(mixed >> shift);
+                while (block.control[slot] != emptySlot) slot = (slot + 1) & mask;
                 if constexpr (movesSafely) {
                     ::new (static_cast<void*>(block.entries + slot)) Entry(std::move(entry));
                 } else {
                     ::new (static_cast<void*>(block.entries + slot)) Entry(std::as_const(entry));
                 }
-                block.full[slot / wordBits] |= std::uint64_t{1} << (slot % wordBits);
+                block.control[slot] = tagOf(mixed);
             });
         } catch (...) {
-            if constexpr (!std::is_trivially_destructible_v<Entry>) {
-                forEachFull(block.full, capacity,
-                            [&](std::size_t slot) { std::destroy_at(block.entries + slot); });
-            }
+            destroyAll(block.entries, block.control, capacity);
             deallocate(block.entries);
             throw;
         }
         release();
         entries_ = block.entries;
-        full_ = block.full;
-        erased_ = block.erased;
+        control_ = block.control;
         capacity_ = capacity;
         shift_ = shift;
         tombstones_ = 0;
@@ -441,23 +424,18 @@ private:
         if (other.size_ == 0) return;
         const Block block = allocate(other.capacity_);
         try {
-            forEachFull(other.full_, other.capacity_, [&](std::size_t slot) {
+            forEachFull(other.control_, other.capacity_, [&](std::size_t slot) {
                 ::new (static_cast<void*>(block.entries + slot)) Entry(other.entries_[slot]);
-                block.full[slot / wordBits] |= std::uint64_t{1} << (slot % wordBits);
+                block.control[slot] = other.control_[slot];
             });
         } catch (...) {
-            if constexpr (!std::is_trivially_destructible_v<Entry>) {
-                forEachFull(block.full, other.capacity_,
-                            [&](std::size_t slot) { std::destroy_at(block.entries + slot); });
-            }
+            destroyAll(block.entries, block.control, other.capacity_);
             deallocate(block.entries);
             throw;
         }
-        std::memcpy(block.erased, other.erased_,
-                    wordCount(other.capacity_) * sizeof(std::uint64_t));
+        std::memcpy(block.control, other.control_, other.capacity_);
         entries_ = block.entries;
-        full_ = block.full;
-        erased_ = block.erased;
+        control_ = block.control;
         capacity_ = other.capacity_;
         size_ = other.size_;
         tombstones_ = other.tombstones_;
@@ -465,8 +443,7 @@ private:
     }
 
     Entry* entries_ = nullptr;
-    std::uint64_t* full_ = nullptr;
-    std::uint64_t* erased_ = nullptr;
+    std::uint8_t* control_ = nullptr;
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::size_t tombstones_ = 0;

@@ -24,7 +24,7 @@
 // that hashes that differ only in their low bits, or only in their high
 // bits, spread too (std::hash of an int is the int); a lookup steps one
 // slot on at a time from there. The table doubles before it is more than
-// three quarters full, counting tombstones.
+// five eighths full, counting tombstones.
 //
 // An erase only marks its slot: no other entry moves, so that erasing
 // while iterating (it = table.erase(it)) visits every other entry exactly
@@ -164,7 +164,7 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
     std::size_t size() const noexcept { return size_; }
-    static constexpr std::size_t max_size() noexcept { return largestCapacity / 4 * 3; }
+    static constexpr std::size_t max_size() noexcept { return largestCapacity / 8 * 5; }
     hasher hash_function() const { return hash_; }
 
     template <typename Lookup>
@@ -328,10 +328,11 @@ private:
         }
     }
 
-    // Entries and tombstones past three quarters of the slots: the probes
-    // grow long.
+    // Entries and tombstones past five eighths of the slots: the probes
+    // grow long (a set of points is then 1.2x slower to fill than at half
+    // full), and below it a large search's table would be twice as large.
     static bool tooFull(std::size_t taken, std::size_t capacity) noexcept {
-        return taken > capacity / 4 * 3;
+        return taken > capacity / 8 * 5;
     }
 
     std::size_t largerCapacity() const {

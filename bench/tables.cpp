@@ -473,7 +473,9 @@ Outcome crucibleByHand(const shared::GridOf<int>& grid) {
         frontier.push({0, packed({0, 0}, heading, 0)});
     }
     while (!frontier.empty()) {
-        const auto [cost, state] = frontier.top();
+        // Named, not bound: clang 14's lambdas cannot capture a binding.
+        const long long cost = frontier.top().first;
+        const std::uint64_t state = frontier.top().second;
         frontier.pop();
         if (cost > *best.find(state)) continue;
         const shared::Point at{static_cast<int>(state & 0xFF),

@@ -40,7 +40,7 @@ struct Hash {
             return static_cast<std::size_t>(detail::finishHash(gathered));
         } else if constexpr (requires { std::tuple_size<T>::value; }) {
             return std::apply(
-                [this](const auto&... elements) {
+                [](const auto&... elements) {
                     return gatherTuple(std::index_sequence_for<decltype(elements)...>{},
                                        elements...);
                 },
@@ -60,13 +60,13 @@ private:
     // one mix: a number itself, a point's coordinates (its hashWord), a
     // key of several values its own hash, anything else its std::hash.
     template <typename T>
-    std::uint64_t part(const T& value) const noexcept {
+    static std::uint64_t part(const T& value) noexcept {
         if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
             return static_cast<std::uint64_t>(value);
         } else if constexpr (requires { hashWord(value); }) {
             return hashWord(value);
         } else if constexpr (isArray<T>::value || requires { std::tuple_size<T>::value; }) {
-            return (*this)(value);
+            return Hash{}(value);
         } else {
             return std::hash<T>{}(value);
         }
@@ -74,8 +74,8 @@ private:
 
     // The same as for an array, each weight a constant of its own.
     template <std::size_t... positions, typename... Elements>
-    std::size_t gatherTuple(std::index_sequence<positions...>,
-                            const Elements&... elements) const noexcept {
+    static std::size_t gatherTuple(std::index_sequence<positions...>,
+                                   const Elements&... elements) noexcept {
         const std::uint64_t gathered = (std::uint64_t{sizeof...(elements)} + ... +
                                         (part(elements) * detail::partWeight(positions)));
         return static_cast<std::size_t>(detail::finishHash(gathered));

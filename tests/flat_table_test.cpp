@@ -465,8 +465,9 @@ TEST(FlatMap, TakesValuesThatHaveNoDefault) {
     EXPECT_TRUE(map.emplace(shared::Point{2, 2}, Made(6)).second);
     EXPECT_TRUE(map.insert({shared::Point{3, 3}, Made(7)}).second);
     EXPECT_FALSE(map.insert_or_assign({1, 1}, Made(8)).second);
-    const auto [place, added] = map.emplace(std::piecewise_construct, std::forward_as_tuple(4, 4),
-                                            std::forward_as_tuple(9));
+    const auto [place, added] =
+        map.emplace(std::piecewise_construct, std::forward_as_tuple(shared::Point{4, 4}),
+                    std::forward_as_tuple(9));
     EXPECT_TRUE(added);
     EXPECT_EQ(place->second.value, 9);
     EXPECT_EQ(map.at({1, 1}).value, 8);

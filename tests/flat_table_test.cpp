@@ -456,7 +456,6 @@ TEST(FlatMap, OperatorBracketsGivesTheEntryPutEvenAsTheTableGrows) {
 struct Made {
     explicit Made(int made) : value(made) {}
     int value;
-    friend bool operator==(const Made&, const Made&) = default;
 };
 
 TEST(FlatMap, TakesValuesThatHaveNoDefault) {

@@ -21,12 +21,17 @@
 // each kept; every result that two ways compute is checked to be equal.
 // Its figures are two tables in Markdown: the sets and maps, then, after
 // a line "searches", the searches. bench/tables.sh runs it.
+//
+// Usage: tables          every way timed, the figures printed
+//        tables NAME     one piece of work (points, memo, maze, crucible)
+//                        our way only, for a profiler
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -317,7 +322,7 @@ Maze maze() {
         text += '\n';
     }
     const auto at = [&](int x, int y) -> char& {
-        return text[static_cast<std::size_t>(y * (mazeSide + 1) + x)];
+        return text[static_cast<std::size_t>(y) * (mazeSide + 1) + static_cast<std::size_t>(x)];
     };
     const shared::Point start{mazeSide / 2, mazeSide / 2};
     at(start.x, start.y) = '.';
@@ -537,10 +542,9 @@ void printTable(const std::vector<Work>& works, std::size_t from, std::size_t to
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::string_view alone = argc > 1 ? argv[1] : "";
+// Every way timed and its figures printed, or with `alone` the name of a
+// piece of work, that work our way only, for a profiler.
+int measure(std::string_view alone) {
     const PointWork points = pointWork();
     const MemoWork memo = memoWork();
     const Maze keysAndDoors = maze();
@@ -582,7 +586,8 @@ int main(int argc, char** argv) {
             for (int round = 0; round < 7; ++round) (void)work.ways[0].run();
             return 0;
         }
-        std::fprintf(stderr, "tables: no work is named %s\n", argv[1]);
+        std::fprintf(stderr, "tables: no work is named %.*s\n", static_cast<int>(alone.size()),
+                     alone.data());
         return 1;
     }
     for (int round = 0; round < 7; ++round) {
@@ -610,4 +615,15 @@ int main(int argc, char** argv) {
                 cost[0]);
     printTable(works, 2, 4);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return measure(argc > 1 ? argv[1] : "");
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "tables: %s\n", failure.what());
+        return 1;
+    }
 }

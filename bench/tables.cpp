@@ -610,6 +610,12 @@ int measure(std::string_view alone) {
 
     std::printf("Least of 7 runs, the ways taking turns, each built as a day is (Release).\n\n");
     printTable(works, 0, 2);
+    std::printf(
+        "\nA FlatMap entry of the memo, std::pair<const std::tuple<int, int, std::uint64_t>, "
+        "long long>, takes %zu bytes, a slot of the yardstick map %zu: the memo's work is "
+        "mostly moving memory.\n",
+        sizeof(shared::FlatMap<MemoKey, long long>::value_type),
+        sizeof(std::uint64_t) + sizeof(long long));
     std::printf("\nsearches\n");
     std::printf("The maze reaches %lld states; the crucible's least cost is %lld.\n\n", states[0],
                 cost[0]);

@@ -3,7 +3,10 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+
+#include "shared/hash_mix.hpp"
 
 namespace shared {
 
@@ -47,13 +50,19 @@ inline constexpr std::array<Point, 8> eightDirections{
 // std::invalid_argument, naming it.
 Point direction(char c);
 
+// The word a point's hash is mixed from, and its part in the hash of a
+// key of several values (shared::Hash): both coordinates side by side.
+constexpr std::uint64_t hashWord(Point point) noexcept {
+    return detail::packCoordinates(point.x, point.y);
+}
+
 }  // namespace shared
 
+// Both coordinates side by side in one word, then mixed: every coordinate
+// reaches every bit, and no two points share a hash.
 template <>
 struct std::hash<shared::Point> {
     std::size_t operator()(shared::Point point) const noexcept {
-        const auto x = static_cast<std::size_t>(static_cast<unsigned>(point.x));
-        const auto y = static_cast<std::size_t>(static_cast<unsigned>(point.y));
-        return (x * 0x9E3779B97F4A7C15ULL) ^ (y + 0x632BE59BD9B4E019ULL + (x << 6) + (x >> 2));
+        return static_cast<std::size_t>(shared::detail::finishHash(shared::hashWord(point)));
     }
 };

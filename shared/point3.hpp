@@ -3,7 +3,10 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+
+#include "shared/hash_mix.hpp"
 
 namespace shared {
 
@@ -53,19 +56,20 @@ constexpr int manhattan(Point3 a, Point3 b) {
     return distance(a.x - b.x) + distance(a.y - b.y) + distance(a.z - b.z);
 }
 
+// The word a point's hash is mixed from, and its part in the hash of a
+// key of several values (shared::Hash): x and y side by side, weighted so
+// that z's small steps cannot cancel theirs. Points whose coordinates are
+// the same numbers in another order differ.
+constexpr std::uint64_t hashWord(Point3 point) noexcept {
+    return detail::packCoordinates(point.x, point.y) * detail::partWeight(0) +
+           static_cast<std::uint32_t>(point.z);
+}
+
 }  // namespace shared
 
 template <>
 struct std::hash<shared::Point3> {
     std::size_t operator()(shared::Point3 point) const noexcept {
-        // Each coordinate mixed in turn, so that points that differ by a
-        // permutation of their coordinates do not collide.
-        std::size_t seed = 0;
-        for (const int coordinate : {point.x, point.y, point.z}) {
-            const auto value = static_cast<std::size_t>(static_cast<unsigned>(coordinate));
-            seed ^=
-                value * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL + (seed << 6) + (seed >> 2);
-        }
-        return seed;
+        return static_cast<std::size_t>(shared::detail::finishHash(shared::hashWord(point)));
     }
 };

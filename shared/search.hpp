@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -10,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "shared/flat_map.hpp"
 #include "shared/hash.hpp"
 
 // Searches over any state a day moves through: a point, a point and a
@@ -26,9 +25,9 @@ template <typename Starts>
 using StateOf = std::remove_cvref_t<std::ranges::range_value_t<Starts>>;
 
 // How far each state reached is from the nearest start, looked up with
-// .at(state).
+// .at(state), .find(state) or .contains(state), or iterated over.
 template <typename State>
-using Distances = std::unordered_map<State, long long, Hash>;
+using Distances = FlatMap<State, long long, Hash>;
 
 // Breadth-first: every state reachable from `starts`, with the fewest
 // steps to it, where `neighbours(state)` gives a range of the states one
@@ -37,16 +36,20 @@ template <std::ranges::input_range Starts, typename Neighbours>
 Distances<StateOf<Starts>> distances(Starts&& starts, const Neighbours& neighbours) {
     using State = StateOf<Starts>;
     Distances<State> distance;
-    std::deque<std::pair<State, long long>> frontier;
+    // A level at a time: the states `steps` away, then those one further.
+    std::vector<State> level;
+    std::vector<State> nextLevel;
     for (auto&& start : starts) {
-        if (distance.emplace(start, 0).second) frontier.emplace_back(start, 0);
+        if (distance.try_emplace(start, 0).second) level.emplace_back(start);
     }
-    while (!frontier.empty()) {
-        auto [state, steps] = std::move(frontier.front());
-        frontier.pop_front();
-        for (auto&& next : neighbours(std::as_const(state))) {
-            if (distance.emplace(next, steps + 1).second) frontier.emplace_back(next, steps + 1);
+    for (long long steps = 1; !level.empty(); ++steps) {
+        for (const State& state : level) {
+            for (auto&& next : neighbours(state)) {
+                if (distance.try_emplace(next, steps).second) nextLevel.emplace_back(next);
+            }
         }
+        level.swap(nextLevel);
+        nextLevel.clear();
     }
     return distance;
 }
@@ -68,10 +71,11 @@ namespace search {
 
 // Dijkstra's search, done when a goal is settled (taken from the frontier,
 // no cheaper way to it left), not when it is first reached: a costly step
-// may reach it before cheaper ones do. Each state reached is kept once for
-// each time it is reached more cheaply, with what it was reached from, so
-// that the queue orders only costs (a state need not be ordered) and a
-// path can be followed back.
+// may reach it before cheaper ones do. A state is queued each time it is
+// reached more cheaply; the queue orders only costs, so that a state need
+// not be ordered. To follow a path back, each state reached is kept once
+// for each such time, with what it was reached from, and the queue holds
+// its place there.
 template <bool keepPath, typename Starts, typename Steps, typename IsGoal>
 std::optional<Path<StateOf<Starts>>> dijkstra(Starts&& starts, const Steps& steps,
                                               const IsGoal& isGoal) {
@@ -81,29 +85,45 @@ std::optional<Path<StateOf<Starts>>> dijkstra(Starts&& starts, const Steps& step
         State state;
         std::size_t from;
     };
+    // What the queue holds of a state: the state, or its place in `reached`.
+    using Held = std::conditional_t<keepPath, std::size_t, State>;
     struct Queued {
         long long cost;
-        std::size_t reached;
+        Held held;
         bool operator>(const Queued& other) const { return cost > other.cost; }
     };
     std::vector<Reached> reached;
-    std::unordered_map<State, long long, Hash> best;
+    FlatMap<State, long long, Hash> best;
     std::priority_queue<Queued, std::vector<Queued>, std::greater<>> frontier;
+    const auto queue = [&](long long cost, auto&& state, std::size_t from) {
+        if constexpr (keepPath) {
+            frontier.push({cost, reached.size()});
+            reached.push_back({State(std::forward<decltype(state)>(state)), from});
+        } else {
+            (void)from;
+            frontier.push({cost, State(std::forward<decltype(state)>(state))});
+        }
+    };
     for (auto&& start : starts) {
-        if (!best.emplace(start, 0).second) continue;
-        frontier.push({0, reached.size()});
-        reached.push_back({State(start), noState});
+        if (best.try_emplace(start, 0).second) queue(0, start, noState);
     }
     while (!frontier.empty()) {
+        // Copied: reaching more states below may move the queue's and the
+        // vector's.
         const Queued queued = frontier.top();
         frontier.pop();
-        // Copied: reaching more states below may move the vector's.
-        const State state = reached[queued.reached].state;
+        const State state = [&] {
+            if constexpr (keepPath) {
+                return reached[queued.held].state;
+            } else {
+                return queued.held;
+            }
+        }();
         if (queued.cost > best.at(state)) continue;
         if (isGoal(state)) {
             Path<State> path{queued.cost, {}};
             if constexpr (keepPath) {
-                for (std::size_t at = queued.reached; at != noState; at = reached[at].from) {
+                for (std::size_t at = queued.held; at != noState; at = reached[at].from) {
                     path.states.push_back(reached[at].state);
                 }
                 std::reverse(path.states.begin(), path.states.end());
@@ -118,8 +138,11 @@ std::optional<Path<StateOf<Starts>>> dijkstra(Starts&& starts, const Steps& step
                 if (total >= place->second) continue;
                 place->second = total;
             }
-            frontier.push({total, reached.size()});
-            reached.push_back({State(next), keepPath ? queued.reached : noState});
+            if constexpr (keepPath) {
+                queue(total, next, queued.held);
+            } else {
+                queue(total, next, noState);
+            }
         }
     }
     return std::nullopt;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/flat_set.hpp"
 #include "shared/grid.hpp"
 #include "shared/hash.hpp"
 #include "shared/ints.hpp"
@@ -462,11 +463,11 @@ TEST(Point3, AddsComparesHashesAndHasSixFaces) {
     moved -= {0, 0, 3};
     EXPECT_EQ(moved, (shared::Point3{2, 2, 0}));
     const auto faces = a.faceNeighbours();
-    const std::unordered_set<shared::Point3> distinct(faces.begin(), faces.end());
+    const shared::FlatSet<shared::Point3> distinct(faces.begin(), faces.end());
     EXPECT_EQ(distinct.size(), 6U);
     for (const shared::Point3 face : faces) EXPECT_EQ(shared::manhattan(a, face), 1);
     // Points whose coordinates are the same numbers in another order.
-    const std::unordered_set<shared::Point3> permuted = {
+    const shared::FlatSet<shared::Point3> permuted = {
         {1, 2, 3}, {3, 2, 1}, {2, 1, 3}, {1, 2, 3}, {-1, 0, 0}};
     EXPECT_EQ(permuted.size(), 4U);
     EXPECT_NE(std::hash<shared::Point3>{}({1, 2, 3}), std::hash<shared::Point3>{}({3, 2, 1}));

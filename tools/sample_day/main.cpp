@@ -22,6 +22,10 @@ namespace sample_day {
 //   #include "shared/point.hpp"    point += shared::direction('R') * 4; step.clockwise()
 //                                  shared::manhattan(a, b)
 //   #include "shared/point3.hpp"   shared::Point3{x, y, z}.faceNeighbours()
+//   #include "shared/flat_set.hpp" shared::FlatSet<shared::Point> seen; seen.insert(point)
+//   #include "shared/flat_map.hpp" shared::FlatMap<std::pair<int, int>, long long> memo;
+//                                  memo[{x, y}] = 3; memo.at({x, y}); memo.contains({x, y})
+//                                  (std::unordered_*'s interface, several times as fast)
 //   #include "shared/hash.hpp"     std::unordered_set<std::pair<int, int>, shared::Hash>
 //   #include "shared/search.hpp"   shared::distances(starts, neighbours).at(state)
 //                                  shared::shortestDistance(starts, steps, isGoal), shortestPath

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "shared/seen_table.hpp"
+#include "shared/flat_map.hpp"
 
 namespace shared {
 
@@ -54,7 +54,7 @@ struct Walk {
 
 template <typename State, typename Step>
 Walk walk(State& state, long long limit, const Step& step) {
-    SeenTable<State, long long> seen;
+    FlatMap<State, long long> seen;
     Walk done;
     for (;;) {
         // The entry is read before anything else is added.

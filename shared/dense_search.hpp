@@ -126,7 +126,7 @@ std::optional<long long> denseShortestDistance(std::size_t stateCount, Starts&& 
         for (auto&& [next, stepCost] : steps(state)) {
             const auto to = static_cast<std::size_t>(next);
             if (to >= stateCount) detail::outsideTheStates(to, stateCount);
-            if (stepCost < 0) search::negativeCost(stepCost);
+            if (stepCost < 0) detail::negativeCost(stepCost);
             const long long total = cost + stepCost;
             if (total < best[to]) {
                 best[to] = total;

@@ -1,5 +1,11 @@
 #pragma once
 
+// A map in one flat array, with std::unordered_map's interface and a
+// fraction of its time, for a memo or what a search found:
+//   shared::FlatMap<std::pair<shared::Point, int>, long long> best;
+//   if (const auto [entry, isNew] = best.try_emplace(state, cost); !isNew) ...
+// An insert may move every entry: hold no iterator or reference across one.
+
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>

@@ -1,5 +1,11 @@
 #pragma once
 
+// A set in one flat array, with std::unordered_set's interface and a
+// fraction of its time, for what a day has seen or reached:
+//   shared::FlatSet<shared::Point> seen;
+//   if (seen.insert(next).second) frontier.push_back(next);
+// An insert may move every entry: hold no iterator or reference across one.
+
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>

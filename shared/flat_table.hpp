@@ -1,18 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <bit>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <limits>
-#include <memory>
-#include <new>
-#include <stdexcept>
-#include <type_traits>
-#include <utility>
-
 // The open-addressing table that shared::FlatSet and shared::FlatMap share
 // (shared/flat_set.hpp, shared/flat_map.hpp): one allocation holding the
 // entries side by side, then a byte a slot that says whether it is empty,
@@ -29,6 +16,20 @@
 // An erase only marks its slot: no other entry moves, so that erasing
 // while iterating (it = table.erase(it)) visits every other entry exactly
 // once, and an erase cannot throw.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
 namespace shared::detail {
 
 // The slot an entry's probe starts at in a table of 2^(64 - shift) slots:

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/hash_mix.hpp"
 #include "shared/point.hpp"
 
 namespace shared {
@@ -337,8 +338,6 @@ struct std::hash<shared::GridOf<T>> {
         // order: a grid's cells are many, and most grids hashed differ from
         // the last in a few of them.
         for (const T& cell : grid) seed = (seed ^ std::hash<T>{}(cell)) * 0x100000001B3ULL + 1U;
-        seed = (seed ^ (seed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-        seed = (seed ^ (seed >> 27U)) * 0x94D049BB133111EBULL;
-        return seed ^ (seed >> 31U);
+        return shared::detail::finishHash(seed);
     }
 };

@@ -107,7 +107,7 @@ std::optional<long long> shortestDistance(const GridOf<T>& grid, Point start, Po
         for (const Point next : grid.neighbours(point)) {
             const std::optional<long long> step = stepCost(point, next);
             if (!step) continue;
-            if (*step < 0) search::negativeCost(*step);
+            if (*step < 0) detail::negativeCost(*step);
             const long long reached = cost + *step;
             if (reached < distance[next]) {
                 distance[next] = reached;

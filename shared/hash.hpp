@@ -1,5 +1,10 @@
 #pragma once
 
+// shared::Hash, a hash for the keys a day makes of several values (pairs,
+// tuples and arrays of numbers, points and strings), and the default of
+// shared::FlatSet and shared::FlatMap:
+//   std::unordered_set<std::pair<int, int>, shared::Hash> seen;
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
 // What shared::Hash and the hashes of points are made of: each value's
 // parts gathered into one word cheaply, then one finishing mix that
 // spreads every bit of it over every bit of the hash, so that a table that
 // takes its slot from the low bits, or from bits 7 and up, finds a dense
 // square of points as spread as random ones.
+
+#include <cstdint>
+
 namespace shared::detail {
 
 // SplitMix64's finish: a bijection of 64-bit words in which each bit of

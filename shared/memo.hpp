@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "shared/seen_table.hpp"
+#include "shared/flat_map.hpp"
 
 namespace shared {
 
@@ -39,7 +39,7 @@ public:
 
 private:
     // No value yet: being worked out.
-    detail::SeenTable<Key, std::optional<Value>> values_;
+    FlatMap<Key, std::optional<Value>> values_;
 };
 
 }  // namespace shared
@@ -84,7 +84,7 @@ std::size_t Memo<Key, Value>::size() const {
 
 template <typename Key, typename Value>
 void Memo<Key, Value>::clear() {
-    values_ = detail::SeenTable<Key, std::optional<Value>>();
+    values_ = FlatMap<Key, std::optional<Value>>();
 }
 
 }  // namespace shared

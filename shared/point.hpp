@@ -1,5 +1,11 @@
 #pragma once
 
+// A place on a grid, or a step from one place to another, with the
+// arithmetic, turns and directions a day moves by:
+//   shared::Point at{0, 0};
+//   at += shared::direction('R') * 4;
+//   const int far = shared::manhattan(at, {0, 0});
+
 #include <array>
 #include <compare>
 #include <cstddef>

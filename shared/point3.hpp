@@ -1,5 +1,9 @@
 #pragma once
 
+// A point in three dimensions, with the arithmetic of shared::Point, its
+// manhattan distance and its six neighbours across a face:
+//   for (const shared::Point3 next : cube.faceNeighbours()) ...
+
 #include <array>
 #include <compare>
 #include <cstddef>

@@ -1,5 +1,17 @@
 #pragma once
 
+// Searches over any state a day moves through: a point, a point and a
+// heading, a Point3, a string. Each starts from every state of a range
+// (std::array{start} for one), so that a string is never taken for the
+// states of its characters:
+//   const shared::Distances<State> distance = shared::distances(std::array{start}, neighbours);
+//   const std::optional<long long> least = shared::shortestDistance(std::array{start}, steps,
+//       [&](const State& state) { return state.at == goal; });
+// where neighbours(state) gives the states one step away and steps(state)
+// {next, cost} pairs. Over a grid's cells, shared/grid_search.hpp keeps
+// its distances in a grid; shared/steps_to.hpp stops at the first goal
+// reached; shared/dense_search.hpp searches states a day numbers itself.
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -15,10 +27,6 @@
 #include "shared/flat_map.hpp"
 #include "shared/hash.hpp"
 
-// Searches over any state a day moves through: a point, a point and a
-// heading, a Point3, a string. Each starts from every state of a range
-// (std::array{start} for one), so that a string is never taken for the
-// states of its characters.
 namespace shared {
 
 template <typename Starts>
@@ -29,31 +37,6 @@ using StateOf = std::remove_cvref_t<std::ranges::range_value_t<Starts>>;
 template <typename State>
 using Distances = FlatMap<State, long long, Hash>;
 
-// Breadth-first: every state reachable from `starts`, with the fewest
-// steps to it, where `neighbours(state)` gives a range of the states one
-// step away.
-template <std::ranges::input_range Starts, typename Neighbours>
-Distances<StateOf<Starts>> distances(Starts&& starts, const Neighbours& neighbours) {
-    using State = StateOf<Starts>;
-    Distances<State> distance;
-    // A level at a time: the states `steps` away, then those one further.
-    std::vector<State> level;
-    std::vector<State> nextLevel;
-    for (auto&& start : starts) {
-        if (distance.try_emplace(start, 0).second) level.emplace_back(start);
-    }
-    for (long long steps = 1; !level.empty(); ++steps) {
-        for (const State& state : level) {
-            for (auto&& next : neighbours(state)) {
-                if (distance.try_emplace(next, steps).second) nextLevel.emplace_back(next);
-            }
-        }
-        level.swap(nextLevel);
-        nextLevel.clear();
-    }
-    return distance;
-}
-
 // One of the cheapest paths a search found: its cost, and its states from
 // the start to the goal.
 template <typename State>
@@ -62,7 +45,30 @@ struct Path {
     std::vector<State> states;
 };
 
-namespace search {
+// Breadth-first: every state reachable from `starts`, with the fewest
+// steps to it, where `neighbours(state)` gives a range of the states one
+// step away.
+template <std::ranges::input_range Starts, typename Neighbours>
+Distances<StateOf<Starts>> distances(Starts&& starts, const Neighbours& neighbours);
+
+// The least total cost from any of `starts` to a state for which
+// `isGoal(state)` holds, where `steps(state)` gives a range of
+// std::pair<State, long long>, each state one step away and what the step
+// costs (not below 0: a negative cost throws std::invalid_argument); none
+// where no goal is reached. Dijkstra's search.
+template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
+std::optional<long long> shortestDistance(Starts&& starts, const Steps& steps,
+                                          const IsGoal& isGoal);
+
+// The same search, giving the cost and the states of one cheapest path,
+// from its start to its goal.
+template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
+std::optional<Path<StateOf<Starts>>> shortestPath(Starts&& starts, const Steps& steps,
+                                                  const IsGoal& isGoal);
+
+}  // namespace shared
+
+namespace shared::detail {
 
 [[noreturn]] inline void negativeCost(long long cost) {
     throw std::invalid_argument("a step of cost " + std::to_string(cost) +
@@ -148,27 +154,44 @@ std::optional<Path<StateOf<Starts>>> dijkstra(Starts&& starts, const Steps& step
     return std::nullopt;
 }
 
-}  // namespace search
+}  // namespace shared::detail
 
-// The least total cost from any of `starts` to a state for which
-// `isGoal(state)` holds, where `steps(state)` gives a range of
-// std::pair<State, long long>, each state one step away and what the step
-// costs (not below 0: a negative cost throws std::invalid_argument); none
-// where no goal is reached. Dijkstra's search.
+namespace shared {
+
+template <std::ranges::input_range Starts, typename Neighbours>
+Distances<StateOf<Starts>> distances(Starts&& starts, const Neighbours& neighbours) {
+    using State = StateOf<Starts>;
+    Distances<State> distance;
+    // A level at a time: the states `steps` away, then those one further.
+    std::vector<State> level;
+    std::vector<State> nextLevel;
+    for (auto&& start : starts) {
+        if (distance.try_emplace(start, 0).second) level.emplace_back(start);
+    }
+    for (long long steps = 1; !level.empty(); ++steps) {
+        for (const State& state : level) {
+            for (auto&& next : neighbours(state)) {
+                if (distance.try_emplace(next, steps).second) nextLevel.emplace_back(next);
+            }
+        }
+        level.swap(nextLevel);
+        nextLevel.clear();
+    }
+    return distance;
+}
+
 template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
 std::optional<long long> shortestDistance(Starts&& starts, const Steps& steps,
                                           const IsGoal& isGoal) {
-    const auto path = search::dijkstra<false>(std::forward<Starts>(starts), steps, isGoal);
+    const auto path = detail::dijkstra<false>(std::forward<Starts>(starts), steps, isGoal);
     if (!path) return std::nullopt;
     return path->cost;
 }
 
-// The same search, giving the cost and the states of one cheapest path,
-// from its start to its goal.
 template <std::ranges::input_range Starts, typename Steps, typename IsGoal>
 std::optional<Path<StateOf<Starts>>> shortestPath(Starts&& starts, const Steps& steps,
                                                   const IsGoal& isGoal) {
-    return search::dijkstra<true>(std::forward<Starts>(starts), steps, isGoal);
+    return detail::dijkstra<true>(std::forward<Starts>(starts), steps, isGoal);
 }
 
 }  // namespace shared

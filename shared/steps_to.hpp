@@ -8,11 +8,10 @@
 
 #include <optional>
 #include <ranges>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "shared/hash.hpp"
+#include "shared/flat_set.hpp"
 #include "shared/search.hpp"
 
 namespace shared {
@@ -29,22 +28,13 @@ std::optional<long long> stepsTo(Starts&& starts, const Neighbours& neighbours,
 
 }  // namespace shared
 
-namespace shared::detail {
-
-// The states reached so far. Only insert(...).second is asked of it, so
-// that any set with the std interface can take its place.
-template <typename State>
-using Visited = std::unordered_set<State, Hash>;
-
-}  // namespace shared::detail
-
 namespace shared {
 
 template <std::ranges::input_range Starts, typename Neighbours, typename IsGoal>
 std::optional<long long> stepsTo(Starts&& starts, const Neighbours& neighbours,
                                  const IsGoal& isGoal) {
     using State = StateOf<Starts>;
-    detail::Visited<State> visited;
+    FlatSet<State> visited;
     // The states first reached in the last step, and those the next one
     // reaches: all of one distance, so no distance is kept with them.
     std::vector<State> level;

@@ -137,6 +137,30 @@ TEST(InParallel, ThrowsTheFirstFailingItemsExceptionOnceEveryCallHasEnded) {
     }
 }
 
+// Once an item has failed, the other threads start no item after it: of
+// many slow items after a first that fails at once, the last batch is
+// never begun. (Only a thread kept off its core for the whole of the
+// other's run could make it so, and that run is seconds long.)
+TEST(InParallel, StartsNoItemAfterOneThatFailed) {
+    constexpr std::size_t count = 20'000;
+    for (const unsigned workers : {2U, 8U}) {
+        SCOPED_TRACE(std::to_string(workers) + " threads");
+        std::vector<std::atomic<int>> calls(count);
+        const auto work = [&](std::size_t item) {
+            ++calls[item];
+            if (item == 0) throw std::runtime_error("item 0");
+            // Some hundred microseconds of work that the optimiser keeps.
+            std::uint64_t mixed = item;
+            for (int round = 0; round < 100'000; ++round) mixed = mixed * 6364136223846793005U + 1;
+            return mixed;
+        };
+        EXPECT_THROW(
+            shared::detail::inParallel(workers, std::views::iota(std::size_t{0}, count), work),
+            std::runtime_error);
+        EXPECT_EQ(calls[count - 1], 0);
+    }
+}
+
 // Each number below the answer asked once, the answer found, in blocks
 // that start at one number and grow: an answer at the start, in the first
 // blocks and far into them, at a negative start, and at the very end of

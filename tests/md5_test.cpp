@@ -182,6 +182,11 @@ TEST(Md5, OfAKeyAndANumberIsTheDigestOfTheKeyFollowedByTheNumber) {
         EXPECT_EQ(shared::md5Hex(key, number), referenceMd5Hex(text));
         EXPECT_EQ(shared::md5(key, number), shared::md5(text));
     }
+    // Any integer type; a negative number with its sign.
+    EXPECT_EQ(shared::md5Hex("key", -12), referenceMd5Hex("key-12"));
+    EXPECT_EQ(shared::md5Hex("key", short{7}), referenceMd5Hex("key7"));
+    EXPECT_EQ(shared::md5Hex(std::string(52, 'k'), -123),
+              referenceMd5Hex(std::string(52, 'k') + "-123"));
     // Keys whose least number giving five zeros first is known.
     EXPECT_TRUE(shared::md5Hex("abcdef", 609043).starts_with("000001dbbfa"));
     EXPECT_TRUE(shared::md5Hex("pqrstuv", 1048970).starts_with("000006136ef"));

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,7 +141,7 @@ std::array<std::uint8_t, 16> plainMd5(std::string_view message) {
     II(b, c, d, a, x[9], 21, 0xeb86d391U);
     const std::uint32_t state[4] = {0x67452301 + a, 0xefcdab89 + b, 0x98badcfe + c, 0x10325476 + d};
     std::array<std::uint8_t, 16> digest{};
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         digest[i] = static_cast<std::uint8_t>(state[i / 4] >> (8 * (i % 4)));
     return digest;
 }
@@ -250,7 +249,9 @@ int firstCost() {
 int parallelCost() {
     unsigned folded = 0;
     const double seconds = secondsOf([&] {
-        const auto digests = shared::inParallel(std::views::iota(0, 2000), [](int item) {
+        std::vector<int> items(2000);
+        for (std::size_t i = 0; i < items.size(); ++i) items[i] = static_cast<int>(i);
+        const auto digests = shared::inParallel(items, [](int item) {
             shared::Md5Digest digest = shared::md5(key, item);
             for (int round = 0; round < 1000 * (1 + item % 5); ++round) {
                 digest = shared::md5(

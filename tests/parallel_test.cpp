@@ -12,7 +12,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +23,14 @@ namespace {
 // One thread, a few, and more threads than cores or than items; the
 // machine's own count is what the public functions use.
 const unsigned workerCounts[] = {1, 2, 3, 8, 64};
+
+// The numbers from `first` up to before `end`, as items.
+template <typename Number>
+std::vector<Number> numbers(Number first, Number end) {
+    std::vector<Number> all;
+    for (Number n = first; n < end; ++n) all.push_back(n);
+    return all;
+}
 
 // Counts the calls under way, so that a test can tell that none is left
 // when the exception reaches it.
@@ -62,9 +69,10 @@ TEST(InParallel, GivesEachItemsResultInTheItemsOrder) {
 }
 
 // The kinds of range and result a day hands it: a list, whose items are
-// reached one after another; a view made on the spot; results that are
-// bools (whose std::vector packs them into shared words), that cannot be
-// copied or made without a value; and work done for its effect alone.
+// reached one after another, and a vector made on the spot; results that
+// are references (copied), bools (whose std::vector packs them into shared
+// words), that cannot be copied or made without a value; and work done for
+// its effect alone.
 struct Tagged {
     explicit Tagged(int tag) : tag(tag) {}
     int tag;
@@ -74,18 +82,19 @@ TEST(InParallel, TakesAnyForwardRangeAndAnyResult) {
     const std::list<std::string> words = {"a", "bb", "", "dddd"};
     EXPECT_EQ(shared::inParallel(words, [](const std::string& word) { return word.size(); }),
               (std::vector<std::size_t>{1, 2, 0, 4}));
+    const auto same = [](const std::string& word) -> const std::string& { return word; };
+    EXPECT_EQ(shared::inParallel(words, same), (std::vector<std::string>{"a", "bb", "", "dddd"}));
 
-    const auto odd =
-        shared::inParallel(std::views::iota(0, 1000), [](int n) { return n % 2 == 1; });
+    const auto odd = shared::inParallel(numbers(0, 1000), [](int n) { return n % 2 == 1; });
     ASSERT_EQ(odd.size(), 1000U);
     for (int n = 0; n < 1000; ++n) ASSERT_EQ(odd[static_cast<std::size_t>(n)], n % 2 == 1) << n;
 
-    const auto owned = shared::inParallel(std::views::iota(0, 100),
-                                          [](int n) { return std::make_unique<Tagged>(n); });
+    const auto owned =
+        shared::inParallel(numbers(0, 100), [](int n) { return std::make_unique<Tagged>(n); });
     for (int n = 0; n < 100; ++n) ASSERT_EQ(owned[static_cast<std::size_t>(n)]->tag, n);
 
     std::atomic<long long> sum = 0;
-    shared::inParallel(std::views::iota(1, 101), [&](int n) { sum += n; });
+    shared::inParallel(numbers(1, 101), [&](int n) { sum += n; });
     EXPECT_EQ(sum, 5050);
 
     EXPECT_TRUE(shared::inParallel(std::vector<int>{}, [](int n) { return n; }).empty());
@@ -106,7 +115,8 @@ TEST(InParallel, ThrowsTheFirstFailingItemsExceptionOnceEveryCallHasEnded) {
     };
     constexpr std::size_t count = 1000;
     for (const unsigned workers : workerCounts) {
-        for (const auto& [what, failing, expected] : cases) {
+        for (const Case& row : cases) {
+            const auto& [what, failing, expected] = row;
             SCOPED_TRACE(std::string(what) + " on " + std::to_string(workers) + " threads");
             std::vector<char> fails(count, failing.empty() ? 1 : 0);
             for (const std::size_t index : failing) fails[index] = 1;
@@ -119,7 +129,7 @@ TEST(InParallel, ThrowsTheFirstFailingItemsExceptionOnceEveryCallHasEnded) {
                 return item;
             };
             try {
-                shared::detail::inParallel(workers, std::views::iota(std::size_t{0}, count), work);
+                shared::detail::inParallel(workers, numbers(std::size_t{0}, count), work);
                 ADD_FAILURE() << "no exception";
             } catch (const std::runtime_error& error) {
                 EXPECT_EQ(error.what(), expected);
@@ -154,9 +164,8 @@ TEST(InParallel, StartsNoItemAfterOneThatFailed) {
             for (int round = 0; round < 100'000; ++round) mixed = mixed * 6364136223846793005U + 1;
             return mixed;
         };
-        EXPECT_THROW(
-            shared::detail::inParallel(workers, std::views::iota(std::size_t{0}, count), work),
-            std::runtime_error);
+        EXPECT_THROW(shared::detail::inParallel(workers, numbers(std::size_t{0}, count), work),
+                     std::runtime_error);
         EXPECT_EQ(calls[count - 1], 0);
     }
 }
@@ -183,8 +192,10 @@ TEST(FirstInParallel, GivesTheLeastNumberThatHolds) {
         {"past zero from a negative start", -70'000, 3'000, 0},
     };
     for (const unsigned workers : workerCounts) {
-        for (const auto& [what, start, answer, alsoTrue] : cases) {
-            SCOPED_TRACE(std::string(what) + " on " + std::to_string(workers) + " threads");
+        for (const Case& row : cases) {
+            // Copies, as a lambda cannot capture structured bindings everywhere yet.
+            const long long start = row.start, answer = row.answer, alsoTrue = row.alsoTrue;
+            SCOPED_TRACE(std::string(row.what) + " on " + std::to_string(workers) + " threads");
             const auto below = static_cast<std::size_t>(answer - start);
             std::vector<std::atomic<int>> calls(below);
             const auto holds = [&](long long n) {
@@ -268,8 +279,11 @@ TEST(FirstInParallel, ThrowsWhereAPlainLoopWouldMeetAnExceptionFirst) {
         {"throws far after the answer", 500'000, 0, 10, "10"},
     };
     for (const unsigned workers : workerCounts) {
-        for (const auto& [what, throwsAt, alsoThrowsAt, holdsAt, expected] : cases) {
-            SCOPED_TRACE(std::string(what) + " on " + std::to_string(workers) + " threads");
+        for (const Case& row : cases) {
+            const long long throwsAt = row.throwsAt, alsoThrowsAt = row.alsoThrowsAt,
+                            holdsAt = row.holdsAt;
+            const std::string& expected = row.expected;
+            SCOPED_TRACE(std::string(row.what) + " on " + std::to_string(workers) + " threads");
             std::atomic<int> running = 0;
             const auto holds = [&](long long n) {
                 const Running call(running);
@@ -316,7 +330,7 @@ TEST(Cores, AreThoseTheAffinityAllows) {
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     const unsigned onOneCore = shared::detail::usableCores();
     // The public helpers on that one core, their threads started from here.
-    const auto squares = shared::inParallel(std::views::iota(0, 1000), [](int n) { return n * n; });
+    const auto squares = shared::inParallel(numbers(0, 1000), [](int n) { return n * n; });
     const int found = shared::firstInParallel(0, [](int n) { return n * n > 5000; });
     ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
     EXPECT_EQ(onOneCore, 1U);

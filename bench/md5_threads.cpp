@@ -68,9 +68,9 @@ std::array<std::uint8_t, 16> plainMd5(std::string_view message) {
     std::memcpy(block, message.data(), message.size());
     block[message.size()] = 0x80;
     const std::uint64_t bits = std::uint64_t{message.size()} * 8;
-    for (int i = 0; i < 8; ++i) block[56 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (std::size_t i = 0; i < 8; ++i) block[56 + i] = static_cast<unsigned char>(bits >> (8 * i));
     std::uint32_t x[16];
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         x[i] = std::uint32_t{block[4 * i]} | std::uint32_t{block[4 * i + 1]} << 8 |
                std::uint32_t{block[4 * i + 2]} << 16 | std::uint32_t{block[4 * i + 3]} << 24;
     }

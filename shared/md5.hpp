@@ -192,8 +192,12 @@ public:
         return true;
     }
     Md5Digest digest() {
-        bytes()[size_] = 0x80;
-        if constexpr (std::endian::native != std::endian::little) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // The end mark set in its word, not as a byte: a word read
+            // that a byte written just before only partly makes waits.
+            words_[size_ / 4] |= Word{0x80} << (8 * (size_ % 4));
+        } else {
+            bytes()[size_] = 0x80;
             for (Word& word : words_)
                 word = littleEndianWord(reinterpret_cast<const unsigned char*>(&word));
         }

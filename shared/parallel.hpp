@@ -149,16 +149,19 @@ auto inParallel(unsigned workers, Items&& items, Work& work) {
     std::vector<ResultSlot<std::conditional_t<std::is_void_v<Result>, char, Value>>> results(
         std::is_void_v<Result> ? 0 : count);
     Earliest failure;
-    // Items are handed out a few at a time, in order, small enough that
-    // the threads end together.
-    const std::size_t batch = std::max<std::size_t>(1, count / (std::size_t{workers} * 8));
+    // Items are handed out in order, in batches that shrink as the items
+    // run out: few turns at the counter, and the threads end together.
     std::atomic<std::size_t> next{0};
+    const std::size_t shares = std::size_t{workers} * 4;
     auto run = [&] {
+        std::size_t first = next.load(std::memory_order_relaxed);
         for (;;) {
-            const std::size_t first = next.fetch_add(batch, std::memory_order_relaxed);
-            if (first >= count) return;
-            const std::size_t end = std::min(count, first + batch);
-            for (std::size_t index = first; index < end; ++index) {
+            std::size_t batch = 0;
+            do {
+                if (first >= count) return;
+                batch = std::max<std::size_t>(1, (count - first) / shares);
+            } while (!next.compare_exchange_weak(first, first + batch, std::memory_order_relaxed));
+            for (std::size_t index = first; index < first + batch; ++index) {
                 if (!failure.notAfter(index)) return;
                 try {
                     if constexpr (std::is_void_v<Result>) {
@@ -171,10 +174,10 @@ auto inParallel(unsigned workers, Items&& items, Work& work) {
                     return;
                 }
             }
+            first = next.load(std::memory_order_relaxed);
         }
     };
-    const std::size_t batches = (count + batch - 1) / batch;
-    runOnThreads(static_cast<unsigned>(std::min<std::size_t>(workers, batches)), run);
+    runOnThreads(static_cast<unsigned>(std::min<std::size_t>(workers, count)), run);
     if (failure.exception()) std::rethrow_exception(failure.exception());
     if constexpr (!std::is_void_v<Result>) {
         std::vector<Value> values;

@@ -34,9 +34,9 @@ std::string md5Hex(std::string_view text);
 // The digest of `key` followed by `number` in decimal, as std::to_string
 // writes it: md5("abcdef", 609043) is md5("abcdef609043").
 template <std::integral Number>
-requires(!std::same_as<Number, bool>) Md5Digest md5(std::string_view key, Number number);
+Md5Digest md5(std::string_view key, Number number);
 template <std::integral Number>
-requires(!std::same_as<Number, bool>) std::string md5Hex(std::string_view key, Number number);
+std::string md5Hex(std::string_view key, Number number);
 
 // The digest as 32 lower-case hex digits.
 std::string toHex(const Md5Digest& digest);
@@ -227,7 +227,8 @@ inline Md5Digest md5(std::string_view text) {
 }
 
 template <std::integral Number>
-requires(!std::same_as<Number, bool>) Md5Digest md5(std::string_view key, Number number) {
+Md5Digest md5(std::string_view key, Number number) {
+    static_assert(!std::same_as<Number, bool>, "md5(key, number) writes a number, not a bool");
     if (key.size() <= detail::oneBlockTextBytes) {
         detail::OneBlock block;
         block.append(key);
@@ -239,7 +240,7 @@ requires(!std::same_as<Number, bool>) Md5Digest md5(std::string_view key, Number
 }
 
 template <std::integral Number>
-requires(!std::same_as<Number, bool>) std::string md5Hex(std::string_view key, Number number) {
+std::string md5Hex(std::string_view key, Number number) {
     return toHex(md5(key, number));
 }
 

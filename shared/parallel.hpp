@@ -49,9 +49,8 @@ auto inParallel(Items&& items, Work&& work);
 // once every thread has stopped. The search runs in start's type
 // (`1LL` for a long one) and ends at its greatest value: where no number
 // up to there holds, it throws std::range_error.
-template <std::integral Number, typename Holds>
-requires std::predicate<Holds&, Number> &&(!std::same_as<Number, bool>)Number
-    firstInParallel(Number start, Holds&& holds);
+template <std::integral Number, std::predicate<Number> Holds>
+Number firstInParallel(Number start, Holds&& holds);
 
 namespace detail {
 
@@ -188,9 +187,11 @@ auto inParallel(unsigned workers, Items&& items, Work& work) {
 }
 
 // The numbers from a start up to the greatest of their type, handed out
-// as blocks of offsets from the start, in order: small at first, so that
-// an answer near the start is searched by every thread, then larger, up
-// to a few thousand, each an eighth of the way gone shared out.
+// as blocks of offsets from the start, in order: of one number at first,
+// so that every thread searches an answer near the start, then larger, up
+// to 4,096 numbers, each an eighth of a thread's share of those handed out
+// so far, so that the blocks still under way when the answer is found,
+// which the threads finish below it, are a small part of the search.
 class NumberBlocks {
 public:
     NumberBlocks(std::uint64_t lastOffset, unsigned workers)
@@ -222,6 +223,8 @@ private:
 
 template <std::integral Number, typename Holds>
 Number firstInParallel(unsigned workers, Number start, Holds& holds) {
+    static_assert(!std::same_as<Number, bool>,
+                  "firstInParallel counts in an integer type, not bool");
     workers = std::max(workers, 1U);
     using Unsigned = std::make_unsigned_t<Number>;
     const auto offsetOf = [start](Number number) -> std::uint64_t {
@@ -274,9 +277,8 @@ auto inParallel(Items&& items, Work&& work) {
     return detail::inParallel(detail::usableCores(), items, work);
 }
 
-template <std::integral Number, typename Holds>
-requires std::predicate<Holds&, Number> &&(!std::same_as<Number, bool>)Number
-    firstInParallel(Number start, Holds&& holds) {
+template <std::integral Number, std::predicate<Number> Holds>
+Number firstInParallel(Number start, Holds&& holds) {
     return detail::firstInParallel(detail::usableCores(), start, holds);
 }
 

@@ -25,7 +25,7 @@ namespace shared {
 using Md5Digest = std::array<std::uint8_t, 16>;
 
 // The 16 bytes of the digest, in the order RFC 1321 writes them.
-Md5Digest md5(std::string_view text);
+inline Md5Digest md5(std::string_view text);
 
 // The digest as 32 lower-case hex digits: md5Hex("abc") is
 // "900150983cd24fb0d6963f7d28e17f72".

@@ -148,11 +148,12 @@ TEST(InParallel, ThrowsTheFirstFailingItemsExceptionOnceEveryCallHasEnded) {
 }
 
 // Once an item has failed, the other threads start no item after it: of
-// many slow items after a first that fails at once, the last batch is
-// never begun. (Only a thread kept off its core for the whole of the
-// other's run could make it so, and that run is seconds long.)
+// many slow items after a first that fails at once, the last is never
+// begun. (Only the failing thread kept off its core, between its item's
+// throw and its next line, for as long as the others take to run every
+// item, a second or more, could make it so.)
 TEST(InParallel, StartsNoItemAfterOneThatFailed) {
-    constexpr std::size_t count = 20'000;
+    constexpr std::size_t count = 100'000;
     for (const unsigned workers : {2U, 8U}) {
         SCOPED_TRACE(std::to_string(workers) + " threads");
         std::vector<std::atomic<int>> calls(count);

@@ -243,13 +243,17 @@ tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/table/days.cpp
 # links, and so the day tests and the benchmarks; a header of shared/ is
 # found as "shared/NAME.hpp". A file added or removed is picked up by the
 # next build.
+# The helpers that spread work over the cores need the thread library.
 file(GLOB shared_sources CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/shared/*.cpp)
+find_package(Threads REQUIRED)
 if(shared_sources)
   add_library(tarnwick_shared STATIC ${shared_sources})
   target_include_directories(tarnwick_shared PUBLIC ${TARNWICK_DAYS_ROOT})
+  target_link_libraries(tarnwick_shared PUBLIC Threads::Threads)
 else()
   add_library(tarnwick_shared INTERFACE)
   target_include_directories(tarnwick_shared INTERFACE ${TARNWICK_DAYS_ROOT})
+  target_link_libraries(tarnwick_shared INTERFACE Threads::Threads)
 endif()
 
 # The headers that days include most, the standard library's and those of

@@ -1,5 +1,15 @@
 #pragma once
 
+// The MD5 digest of a text (RFC 1321), as 16 bytes or as 32 lower-case hex
+// digits, for the days that search for a hash of a given shape. A text of
+// up to 55 bytes, a secret key followed by a number as those days hash, is
+// one block, hashed on the stack with no allocation, in the caller's own
+// code; `md5(key, number)` also spares making the text:
+//
+//     const auto n = shared::firstInParallel(1LL, [&](long long n) {
+//         return shared::md5Hex(key, n).starts_with("00000");
+//     });
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -11,15 +21,6 @@
 #include <string_view>
 #include <system_error>
 
-// The MD5 digest of a text (RFC 1321), as 16 bytes or as 32 lower-case hex
-// digits, for the days that search for a hash of a given shape. A text of
-// up to 55 bytes, a secret key followed by a number as those days hash, is
-// one block, hashed on the stack with no allocation, in the caller's own
-// code; `md5(key, number)` also spares making the text:
-//
-//     const auto n = shared::firstInParallel(1LL, [&](long long n) {
-//         return shared::md5Hex(key, n).starts_with("00000");
-//     });
 namespace shared {
 
 using Md5Digest = std::array<std::uint8_t, 16>;

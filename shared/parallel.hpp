@@ -1,5 +1,17 @@
 #pragma once
 
+// Work spread over every core the program may run on (those of its CPU
+// affinity: `taskset -c 0` gives it one), the calling thread among them.
+// Each gives what a plain loop would, on one core too, only sooner:
+//
+//     const auto lengths = shared::inParallel(shared::lines(puzzle), longestPath);
+//     const auto n = shared::firstInParallel(1LL, [&](long long n) {
+//         return shared::md5Hex(key, n).starts_with("00000");
+//     });
+//
+// The function given is called from several threads at once: what it
+// changes beyond its own locals must be guarded or atomic.
+
 #include <algorithm>
 #include <atomic>
 #include <concepts>
@@ -20,17 +32,6 @@
 #include <utility>
 #include <vector>
 
-// Work spread over every core the program may run on (those of its CPU
-// affinity: `taskset -c 0` gives it one), the calling thread among them.
-// Each gives what a plain loop would, on one core too, only sooner:
-//
-//     const auto lengths = shared::inParallel(shared::lines(puzzle), longestPath);
-//     const auto n = shared::firstInParallel(1LL, [&](long long n) {
-//         return shared::md5Hex(key, n).starts_with("00000");
-//     });
-//
-// The function given is called from several threads at once: what it
-// changes beyond its own locals must be guarded or atomic.
 namespace shared {
 
 // work(item) for each item, as a std::vector of the results in the items'

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "attempt.hpp"
+#include "runner/attempt.hpp"
 #include "day.hpp"
-#include "days.hpp"  // the day table, which the build writes from days.txt
+#include "runner/days.hpp"  // the day table, which the build writes from days.txt
 #include "io/standard_error.hpp"
 #include "io/standard_output.hpp"
 #include "text/quote.hpp"

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "days.hpp"
-#include "large_stack.hpp"
-#include "timing/timing.hpp"
+#include "runner/days.hpp"
+#include "runner/large_stack.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 

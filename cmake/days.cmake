@@ -41,11 +41,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 set(TARNWICK_DAYS_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 set(TARNWICK_DAY_LIST ${TARNWICK_DAYS_ROOT}/days.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAY_LIST})
-# days.txt is read by tools/listed-days, the one rule that the scripts
+# days.txt is read by scripts/listed-days, the one rule that the scripts
 # which read it share: blanks stripped, empty lines and comments skipped.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/tools/listed-days)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/scripts/listed-days)
 execute_process(
-  COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/listed-days --numbered ${TARNWICK_DAY_LIST}
+  COMMAND bash ${TARNWICK_DAYS_ROOT}/scripts/listed-days --numbered ${TARNWICK_DAY_LIST}
   OUTPUT_VARIABLE listed
   RESULT_VARIABLE unreadable
   ERROR_VARIABLE reason)
@@ -94,8 +94,8 @@ if(TARNWICK_DAYS)
   endif()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/tools/names/project.txt
-  ${TARNWICK_DAYS_ROOT}/tools/names/keywords.txt ${TARNWICK_DAYS_ROOT}/tools/names/standard.txt)
+  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/scaffold/names/project.txt
+  ${TARNWICK_DAYS_ROOT}/scaffold/names/keywords.txt ${TARNWICK_DAYS_ROOT}/scaffold/names/standard.txt)
 
 # How the day table holds a day, told by the day's main.hpp: a day that
 # declares a Day type of its own there, `class TYPE final : public Day`, is
@@ -185,8 +185,8 @@ function(tarnwick_write_day_table file includes entries without_input_entries)
 // Do not edit: add a day with tools/new-day, or a line in days.txt.
 #include <array>
 
-#include \"days.hpp\"
-#include \"from_puzzle.hpp\"
+#include \"runner/days.hpp\"
+#include \"runner/from_puzzle.hpp\"
 ${includes}
 namespace days {
 namespace {
@@ -285,7 +285,7 @@ if(TARNWICK_PCH)
   target_compile_options(tarnwick_unoptimised_headers PRIVATE -O0)
   target_precompile_headers(tarnwick_unoptimised_headers PRIVATE
     <array> <optional> <span> <string> <string_view> <utility> <vector>
-    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/from_puzzle.hpp)
+    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/runner/from_puzzle.hpp)
 endif()
 
 # What a day's NAME/day.cmake may say, a line for each library of Debian's
@@ -483,6 +483,6 @@ endforeach()
 
 # What tools/new-day copies a new day from: built and tested as a day is,
 # under a name that no day can take, so that it stays a working day.
-tarnwick_bind_day(sample_day ${TARNWICK_DAYS_ROOT}/tools)
-tarnwick_find_day_data(sample_day ${TARNWICK_DAYS_ROOT}/tools)
-tarnwick_add_day_library(sample_day ${TARNWICK_DAYS_ROOT}/tools)
+tarnwick_bind_day(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)
+tarnwick_find_day_data(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)
+tarnwick_add_day_library(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)

@@ -2,7 +2,7 @@
 // takes and the day's total, the total over all days and which day is the
 // slowest, as a Markdown table. tools/days-table prints it, or writes it
 // into the README. Each part runs in a process of its own
-// (tools/isolated_part.hpp): a day that fails, crashes or runs past the
+// (runner/isolated_part.hpp): a day that fails, crashes or runs past the
 // timeout (60 s, or --timeout SECONDS) is told of on standard error, and
 // the table goes on with the other days; the exit status is then 1. A part
 // stopped counts for what it ran, and makes its day's total, and the total
@@ -10,7 +10,7 @@
 // input is empty, or not in the build, shows as `no input`.
 //
 // With --records it prints each day's row as a record instead, for
-// tools/days_table_from_records.cpp to make a table of.
+// runner/days_table_from_records.cpp to make a table of.
 //
 // Usage: days_table [--timeout SECONDS] [--records]
 #include <algorithm>
@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "days.hpp"
-#include "timing/timing.hpp"
-#include "tools/days_table_rows.hpp"
-#include "tools/isolated_part.hpp"
-#include "tools/timeout_option.hpp"
+#include "runner/days.hpp"
+#include "runner/timing/timing.hpp"
+#include "runner/days_table_rows.hpp"
+#include "runner/isolated_part.hpp"
+#include "runner/timeout_option.hpp"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include <string_view>
 
 #include "io/write_all.hpp"
-#include "large_stack.hpp"
-#include "timing/timing.hpp"
+#include "runner/large_stack.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace isolated {
 

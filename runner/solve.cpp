@@ -5,7 +5,7 @@
 // own program, solve_NAME, with a day table of that day alone
 // (build/generated/solve/NAME/day.cpp), which tools/solve builds and runs.
 //
-// Each part runs in a process of its own (tools/isolated_part.hpp), so that
+// Each part runs in a process of its own (runner/isolated_part.hpp), so that
 // one that crashes or, with --timeout, runs too long is told of like one
 // that throws, and the rest still runs.
 //
@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "days.hpp"
-#include "timing/timing.hpp"
-#include "tools/isolated_part.hpp"
-#include "tools/part_line.hpp"
-#include "tools/timeout_option.hpp"
+#include "runner/days.hpp"
+#include "runner/timing/timing.hpp"
+#include "runner/isolated_part.hpp"
+#include "runner/part_line.hpp"
+#include "runner/timeout_option.hpp"
 
 namespace {
 

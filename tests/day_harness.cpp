@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "large_stack.hpp"
+#include "runner/large_stack.hpp"
 #include "tests/day_checks.hpp"
 #include "tests/exact_copy.hpp"
 #include "tests/output_of.hpp"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <thread>
 
-#include "days.hpp"
-#include "from_puzzle.hpp"
+#include "runner/days.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace {
 

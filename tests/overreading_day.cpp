@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "from_puzzle.hpp"
+#include "runner/from_puzzle.hpp"
 #include "tests/day_checks.hpp"
 
 namespace overreading {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "days.hpp"
-#include "from_puzzle.hpp"
+#include "runner/days.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "timing/timing.hpp"
+#include "runner/timing/timing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // puzzle input there but empty, as tools/new-day leaves it.
 #include <string_view>
 
-#include "from_puzzle.hpp"
+#include "runner/from_puzzle.hpp"
 #include "unfinished/day_tests.hpp"
 #include "unfinished/main.hpp"
 

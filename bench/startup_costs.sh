@@ -2,7 +2,9 @@
 # Counts what `tarnwick --one` costs against the static C yardstick, in
 # measures that do not depend on how busy the machine is: user-space
 # instructions (callgrind), system calls (strace) and peak resident memory;
-# and the instructions per byte of quoting a 120,000-byte day name.
+# and the instructions per byte of quoting a 120,000-byte day name; then
+# the wall time of both, spawned in alternating blocks (startup_bench).
+# The figures go to bench/results.md too.
 #
 # Usage: bench/startup_costs.sh [build-dir]   (after building it)
 set -euo pipefail
@@ -22,7 +24,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 per_byte() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN { printf "%.2f", (a - b) / n }'; }
 
 trace=$(mktemp)
-trap 'rm -f "$trace"' EXIT
+figures=$(mktemp)
+trap 'rm -f "$trace" "$figures"' EXIT
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+{
 
 t_ins=$(instructions "$tarnwick" --one)
 y_ins=$(instructions "$yardstick")
@@ -39,3 +45,6 @@ mixed_size=$(printf '%s' "${mixed#--}" | wc -c)
 short=$(instructions "$tarnwick" --short)
 echo "quoting $size bytes of printable ASCII: $(per_byte "$(instructions "$tarnwick" "$ascii")" "$short" "$size") instructions per byte, peak $(peak_kib "$tarnwick" "$ascii") KiB"
 echo "quoting $mixed_size bytes of mixed characters and escapes: $(per_byte "$(instructions "$tarnwick" "$mixed")" "$short" "$mixed_size") instructions per byte, peak $(peak_kib "$tarnwick" "$mixed") KiB"
+"$build/bench/startup_bench" 20 300
+} | tee "$figures"
+{ echo '~~~text'; cat "$figures"; echo '~~~'; } | "$here/record-results" startup "Start-up (bench/startup_costs.sh)"

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "runner/days.hpp"
-#include "runner/timing/timing.hpp"
 #include "runner/days_table_rows.hpp"
 #include "runner/isolated_part.hpp"
 #include "runner/timeout_option.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 
@@ -102,11 +102,8 @@ int main(int argc, char** argv) {
         if (argument == "--records") {
             records = true;
         } else if (argument == "--timeout" && at + 1 < argc) {
-            const std::optional<int> given = timeoutSeconds(argv[++at]);
-            if (!given) {
-                std::fputs(timeoutRefusal("days-table", argv[at]).c_str(), stderr);
-                return 1;
-            }
+            const std::optional<int> given = readTimeout("days-table", argv[++at]);
+            if (!given) return 1;
             timeout = *given;
         } else {
             std::fputs("usage: days_table [--timeout SECONDS] [--records]\n", stderr);

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "runner/days.hpp"
-#include "runner/timing/timing.hpp"
 #include "runner/isolated_part.hpp"
 #include "runner/part_line.hpp"
 #include "runner/timeout_option.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 
@@ -161,12 +161,12 @@ int main(int argc, char** argv) {
     }
     std::optional<int> timeout;
     if (!args.empty() && args[0] == "--timeout") {
-        timeout = args.size() > 1 ? timeoutSeconds(args[1]) : std::nullopt;
-        if (!timeout) {
-            std::cerr << (args.size() > 1 ? timeoutRefusal("solve", args[1])
-                                          : std::string(usage) + '\n');
+        if (args.size() < 2) {
+            std::cerr << usage << '\n';
             return 1;
         }
+        timeout = readTimeout("solve", args[1]);
+        if (!timeout) return 1;
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) {

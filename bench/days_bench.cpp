@@ -25,10 +25,10 @@ void timePart(benchmark::State& state, std::string_view day, std::string_view pa
               Operation operation, const Day* solution) {
     const auto call = [&] { return (solution->*operation)(); };
     const timing::FirstCall first = timing::firstCall(call);
-    if (!first.given.answered) {
-        std::fputs(failureLine("days_bench", day, part, first.given.text).c_str(), stderr);
+    if (!first.given.answer) {
+        std::fputs(failureLine("days_bench", day, part, first.given.failure).c_str(), stderr);
         aDayFailed = true;
-        state.SkipWithError(first.given.text.c_str());
+        state.SkipWithError(first.given.failure.c_str());
         return;
     }
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop

@@ -69,7 +69,7 @@ Part partOf(std::string_view day, std::string_view name, std::string (Day::*oper
         return {prefix + cell(given.told()), "", {}, PartState::failed};
     }
     if (!given.timed) return {"not solved", "", {}, PartState::untimed};
-    return {cell(given.text), timing::readable(given.each), given.each, PartState::timed};
+    return {cell(given.answer), timing::readable(given.each), given.each, PartState::timed};
 }
 
 // Every day, those whose input is not in the build among them, in the

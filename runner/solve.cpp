@@ -132,12 +132,12 @@ struct Runner {
             std::cout << (early.empty() ? line : rewrittenLine(early, line)) << std::endl;
         };
         if (result.outcome == isolated::Outcome::answered) {
-            printLine(partLine(name, timing::readable(result.each), result.text));
+            printLine(partLine(name, timing::readable(result.each), result.answer));
             return true;
         }
         const std::string shown = result.outcome == isolated::Outcome::failed    ? "failed"
                                   : result.outcome == isolated::Outcome::crashed ? "crashed"
-                                                                                 : result.text;
+                                                                                 : result.failure;
         printLine("  " + std::string(name) + ": " + shown);
         std::cerr << failureLine("solve", day, name, result.told()) << std::flush;
         return false;

@@ -85,7 +85,9 @@ std::vector<const days::NamedDay*> listedDays() {
     return listed;
 }
 
-bool isWithoutInput(const days::NamedDay& entry) {
+// Whether the day has no input to run on, which its row shows: its
+// input is not in the build, or is empty, not pasted in yet.
+bool hasNoInputToRun(const days::NamedDay& entry) {
     for (const days::NamedDay& absent : days::withoutInput) {
         if (&absent == &entry) return true;
     }
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
     std::vector<days_table::Row> rows;
     for (const days::NamedDay* listed : listedDays()) {
         const days::NamedDay& entry = *listed;
-        if (isWithoutInput(entry)) {
+        if (hasNoInputToRun(entry)) {
             rows.push_back(days_table::noInputRow(std::string(entry.name)));
             continue;
         }

@@ -6,18 +6,17 @@
 #include <string_view>
 
 #include "day.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace days {
-
-// A day's own functions that work from a puzzle text, for running the day
-// on any input; a day with a Day type of its own has none.
-using FromPuzzleText = std::string (*)(std::string_view puzzle);
 
 struct NamedDay {
     std::string_view name;
     const Day& day;
-    FromPuzzleText answerFor = nullptr;
-    FromPuzzleText followUpFor = nullptr;
+    // The day's own parts that work from a puzzle text, for running the
+    // day on any input; a day with a Day type of its own has none.
+    PuzzlePart answerFor = nullptr;
+    PuzzlePart followUpFor = nullptr;
     // The day's puzzle input, which is empty until it is pasted in; none
     // for a day with a Day type of its own.
     const std::string_view* input = nullptr;

@@ -36,10 +36,10 @@ template <typename Solution>
 constexpr Solution solution{};
 
 constexpr std::array<days::NamedDay, 4> entries{{
-    {"slow", solution<FromPuzzle<slow, slow, twoLines>>, slow, slow, &twoLines, 1},
-    {"network", solution<FromPuzzle<quick, endless, twoLines>>, quick, endless, &twoLines, 2},
-    {"fickle", solution<FromPuzzle<fickle, quick, twoLines>>, fickle, quick, &twoLines, 3},
-    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 4},
+    {"slow", solution<DayFromPuzzle<slow, slow, twoLines>>, slow, slow, &twoLines, 1},
+    {"network", solution<DayFromPuzzle<quick, endless, twoLines>>, quick, endless, &twoLines, 2},
+    {"fickle", solution<DayFromPuzzle<fickle, quick, twoLines>>, fickle, quick, &twoLines, 3},
+    {"quick", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 4},
 }};
 
 }  // namespace

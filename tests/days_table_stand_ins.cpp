@@ -39,13 +39,13 @@ constexpr Solution solution{};
 
 // Two failing days, then a sound one: each failure counts, not the last day's.
 constexpr std::array<days::NamedDay, 6> entries{{
-    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 1},
-    {"slow", solution<FromPuzzle<quick, slow, twoLines>>, quick, slow, &twoLines, 2},
-    {"later", solution<FromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
+    {"quick", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 1},
+    {"slow", solution<DayFromPuzzle<quick, slow, twoLines>>, quick, slow, &twoLines, 2},
+    {"later", solution<DayFromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
      followUpNotSolved, &twoLines, 3},
-    {"rope", solution<FromPuzzle<fails, quick, twoLines>>, fails, quick, &twoLines, 4},
-    {"knot", solution<FromPuzzle<quick, fails, twoLines>>, quick, fails, &twoLines, 5},
-    {"sound", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 6},
+    {"rope", solution<DayFromPuzzle<fails, quick, twoLines>>, fails, quick, &twoLines, 4},
+    {"knot", solution<DayFromPuzzle<quick, fails, twoLines>>, quick, fails, &twoLines, 5},
+    {"sound", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 6},
 }};
 
 }  // namespace

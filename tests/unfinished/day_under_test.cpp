@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::string_view input;
-constexpr FromPuzzle<unfinished::answerFor, unfinished::followUpFor, input> day{};
+constexpr DayFromPuzzle<unfinished::answerFor, unfinished::followUpFor, input> day{};
 
 }  // namespace
 

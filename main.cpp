@@ -10,7 +10,7 @@
 #include "io/standard_error.hpp"
 #include "io/standard_output.hpp"
 #include "runner/attempt.hpp"
-#include "runner/days.hpp"  // the day table, which the build writes from days.txt
+#include "runner/days.hpp"  // the day registry, which the build writes from days.txt
 #include "text/quote.hpp"
 #include "text/split.hpp"
 
@@ -22,7 +22,7 @@ constexpr std::string_view offeredFlags = "[--one|--two|--three]";
 
 // The day of exactly this name, byte for byte, or none.
 const Day* dayNamed(std::string_view dayName) {
-    for (const days::NamedDay& entry : days::table) {
+    for (const days::NamedDay& entry : days::registry) {
         if (entry.name == dayName) {
             return &entry.day;
         }

@@ -39,7 +39,7 @@ void timePart(benchmark::State& state, std::string_view day, std::string_view pa
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const days::NamedDay& entry : days::table) {
+    for (const days::NamedDay& entry : days::registry) {
         const std::string prefix(entry.name);
         const std::string_view name = entry.name;
         const Day* day = &entry.day;

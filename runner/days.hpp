@@ -21,13 +21,13 @@ struct NamedDay {
     // for a day with a Day type of its own.
     const std::string_view* input = nullptr;
     // The line of days.txt that lists the day, which orders the days of
-    // both tables below as days.txt does.
+    // both lists below as days.txt does.
     std::size_t listedAt = 0;
 };
 
-// The day table, in the order of days.txt: written by the build
-// (build/generated/table/days.cpp), with every day's library behind it.
-extern const std::span<const NamedDay> table;
+// The day registry, in the order of days.txt: written by the build
+// (build/generated/registry/days.cpp), with every day's library behind it.
+extern const std::span<const NamedDay> registry;
 
 // The days whose puzzle input is not in this build: the program has no
 // solution for them, but their code can run on any input.

@@ -76,7 +76,7 @@ Part partOf(std::string_view day, std::string_view name, std::string (Day::*oper
 // order of days.txt.
 std::vector<const days::NamedDay*> listedDays() {
     std::vector<const days::NamedDay*> listed;
-    for (const auto list : {days::table, days::withoutInput}) {
+    for (const auto list : {days::registry, days::withoutInput}) {
         for (const days::NamedDay& entry : list) listed.push_back(&entry);
     }
     std::stable_sort(

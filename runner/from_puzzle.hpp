@@ -9,7 +9,7 @@
 using PuzzlePart = std::string (*)(std::string_view puzzle);
 
 // A day whose code works from a puzzle text: its answer and its follow-up
-// answer are its two parts given the day's puzzle input. The day table
+// answer are its two parts given the day's puzzle input. The day registry
 // holds one constant of it for each such day, so a day needs no type of
 // its own.
 template <PuzzlePart answerFor, PuzzlePart followUpFor, const std::string_view& puzzle>

@@ -2,7 +2,7 @@
 // any input: each FILE in turn, standard input for -, or the day's built-in
 // input when no FILE is given; and prints, for each input, where it came
 // from and both answers with their times. Built for each day as the day's
-// own program, solve_NAME, with a day table of that day alone
+// own program, solve_NAME, with a day registry of that day alone
 // (build/generated/solve/NAME/day.cpp), which tools/solve builds and runs.
 //
 // Each part runs in a process of its own (runner/isolated_part.hpp), so that
@@ -44,7 +44,7 @@ const days::NamedDay* dayIn(std::span<const days::NamedDay> days, std::string_vi
 
 std::string dayNames() {
     std::string names;
-    for (const auto list : {days::table, days::withoutInput}) {
+    for (const auto list : {days::registry, days::withoutInput}) {
         for (const days::NamedDay& entry : list) {
             names.append(names.empty() ? "" : ", ").append(entry.name);
         }
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const days::NamedDay* withoutInput = dayIn(days::withoutInput, args[0]);
-    const days::NamedDay* day = withoutInput ? withoutInput : dayIn(days::table, args[0]);
+    const days::NamedDay* day = withoutInput ? withoutInput : dayIn(days::registry, args[0]);
     if (day == nullptr) {
         std::cerr << "solve: no day " << args[0] << ": the days are " << dayNames() << '\n';
         return 1;

@@ -1,4 +1,4 @@
-// A day table of stand-in days for the days table's --timeout: a day whose
+// A day registry of stand-in days for the days table's --timeout: a day whose
 // follow-up never ends, beside a slow day and a quick one, and a day whose
 // answer throws once it is timed, after its first call answered; built
 // into a copy of its program in place of the days of days.txt.
@@ -44,5 +44,5 @@ constexpr std::array<days::NamedDay, 4> entries{{
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{};

@@ -1,4 +1,4 @@
-// A day table of stand-in days, for the tests of tools/days-table: built
+// A day registry of stand-in days, for the tests of tools/days-table: built
 // into a copy of its program in place of the days of days.txt. Their
 // relative speeds are known, and some of them fail.
 #include <array>
@@ -50,5 +50,5 @@ constexpr std::array<days::NamedDay, 6> entries{{
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{};

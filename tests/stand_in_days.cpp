@@ -1,4 +1,4 @@
-// A day table of stand-in days, for the tests of what the driver,
+// A day registry of stand-in days, for the tests of what the driver,
 // tools/solve and tools/days-table do with a day that fails, crashes,
 // recurses deep, runs forever, has no input yet or writes to standard
 // output itself: built into copies of them in place of the days of
@@ -151,5 +151,5 @@ constexpr std::array<days::NamedDay, 1> entriesWithoutInput{{
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{entriesWithoutInput};

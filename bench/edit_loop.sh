@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The edit, build and test loop of a user with 25 days, one of them shaped
-# like a real day (bench/edit_loop_day/: a parser, a search and both parts, the standard
+# like a real day (bench/edit_loop_day/: its own parser, the standard
 # headers that days use most and two of shared/), in a throw-away clone
 # built as the README builds it, and built again beside it with
 # -DTARNWICK_PCH=OFF, without the days' precompiled header: a build with

@@ -2,8 +2,8 @@
 // day in the table, so that --benchmark_filter=NAME times one day. Each is
 // timed as tools/solve and tools/days-table time it, in one measurement of
 // its own batches of calls, so that the three agree, and on the large
-// stack that they give a part (large_stack.hpp). A day that fails is told
-// of on standard error, and the exit status is then 1.
+// stack that they give a part (runner/large_stack.hpp). A day that fails
+// is told of on standard error, and the exit status is then 1.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

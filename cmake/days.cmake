@@ -1,6 +1,6 @@
 # Reads the list of days (days.txt) and, for each day, builds the day's
 # library from its folder and its place in the day registry: the source
-# days.cpp, written into the build, which defines the table that days.hpp
+# days.cpp, written into the build, which defines the registry that runner/days.hpp
 # declares for the driver, tools/solve, tools/days-table and the
 # benchmarks. A day is bound by its two functions, NAME::answerFor and
 # NAME::followUpFor, given NAME::input, or by a Day type of its own that

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,6 +57,14 @@ std::vector<std::string> projectNames() {
     return names;
 }
 
+// Whether `name` could be a day's: lower-case ASCII letters and digits,
+// starting with a letter.
+bool dayShaped(const std::string& name) {
+    if (name.empty() || name[0] < 'a' || name[0] > 'z') return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 bool listed(const std::vector<std::string>& list, const std::string& name) {
     for (const std::string& own : list) {
         if (own == name) return true;
@@ -76,11 +83,10 @@ TEST(RootNames, EveryNameTheRootHoldsIsTheProjectsOwn) {
     std::set<std::string> userDays;
     for (const std::string& day : linesOf(days.printed)) userDays.insert(day);
 
-    const std::regex dayShaped("[a-z][a-z0-9]*");
     const std::vector<std::string> own = projectNames();
     std::vector<std::string> checked;
     for (const std::string& name : rootNames()) {
-        if (!std::regex_match(name, dayShaped) || userDays.count(name) != 0) continue;
+        if (!dayShaped(name) || userDays.count(name) != 0) continue;
         EXPECT_TRUE(listed(own, name))
             << name << " is at the root but not in scaffold/names/project.txt";
         checked.push_back(name);

@@ -23,8 +23,10 @@ TEST(TimeoutOption, TheScriptsRefuseWhatTheProgramsRefuse) {
         EXPECT_EQ(script.errors, program.errors);
         EXPECT_EQ(script.printed, "");
 
-        const check::Output tableScript =
-            check::outputOf({"bash", source + "/tools/days-table", "--timeout", seconds});
+        // A build folder that is not there, so that a check that let the
+        // seconds through could build nothing.
+        const check::Output tableScript = check::outputOf(
+            {"bash", source + "/tools/days-table", "--timeout", seconds, "/nonexistent/build"});
         const check::Output tableProgram =
             check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", seconds});
         EXPECT_FALSE(tableProgram.succeeded);

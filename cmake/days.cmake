@@ -254,10 +254,11 @@ endif()
 # would without the precompiled header (a header it did not include could
 # change which overload its call takes), a shared/ header added, renamed
 # or removed is found by the compiler as any include is, and an edit of
-# one rebuilds only what includes it. <ranges> is left out too: it costs
-# every day that does not use it more than it saves the few that do (a
-# shared/ header that needs it brings it where it is included). A day's
-# data files and the clash check's compile of each day go without.
+# one rebuilds only what includes it. The standard headers that shared/
+# includes are among them, <ranges> too: a day that includes shared/
+# headers then parses none of the standard library, and one that does not
+# compiles no slower (bench/edit_loop.sh times both). A day's data files
+# and the clash check's compile of each day go without.
 if(TARNWICK_PCH)
   # A target needs a file of its own to compile, which no day links.
   set(own_file ${CMAKE_BINARY_DIR}/generated/day_headers/day_headers.cpp)
@@ -266,7 +267,9 @@ if(TARNWICK_PCH)
   target_link_libraries(tarnwick_day_headers PRIVATE tarnwick_layers tarnwick_shared)
   target_precompile_headers(tarnwick_day_headers PRIVATE
     <algorithm> <array> <functional> <map> <numeric> <optional> <queue> <set> <stdexcept>
-    <string> <string_view> <unordered_map> <unordered_set> <vector>)
+    <string> <string_view> <unordered_map> <unordered_set> <vector>
+    <bit> <charconv> <compare> <concepts> <cstdint> <deque> <iterator> <limits> <ranges>
+    <tuple> <type_traits> <utility>)
 
   # The files the build compiles without optimising, the day table and
   # each day's test data, get one of their own, as a header precompiled

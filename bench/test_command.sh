@@ -73,6 +73,9 @@ figure() {
       theirs=$(figure "$cores" "$kind" baseline)
       echo "| $what, $label | $ours s | $theirs s | $(ratio "$ours" "$theirs")x |"
     done
+    ours=$(figure "$cores" jobs ours)
+    theirs=$(figure "$cores" readme baseline)
+    echo "| this tree with ctest -j \"\$(nproc)\" against $baseline's README line, $label | $ours s | $theirs s | $(ratio "$ours" "$theirs")x |"
   done
 } >"$scratch/figures"
 cat "$scratch/figures"

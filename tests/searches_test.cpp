@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "shared/grid.hpp"
+#include "shared/grid_search.hpp"
 #include "shared/point.hpp"
 #include "shared/point3.hpp"
-#include "shared/grid_search.hpp"
 #include "shared/search.hpp"
 
 namespace {

@@ -2,4 +2,6 @@
 // how tarnwick is linked (CMakeLists.txt).
 #include <string>
 
-int main() { return static_cast<int>(std::string("x").size()); }
+int main() {
+    return static_cast<int>(std::string("x").size());
+}

@@ -11,8 +11,8 @@
 #                          its NAME/day.cmake links (cmake/day_libraries.cmake);
 #         day_NAME_tests   its test program and tests, where the tests are
 #                          built (cmake/day_tests.cmake);
-#       and, for a day of days.txt, its entry behind the day table
-#       (tarnwick_days), its own table and programs solve_NAME and
+#       and, for a day of days.txt, its entry behind the day registry
+#       (tarnwick_days), its own registry and programs solve_NAME and
 #       days_table_NAME, and day_NAME_symbols, its objects for the check
 #       of clashes (cmake/day_symbols.cmake).
 #       What is known of the day is a property of day_NAME, which the
@@ -34,7 +34,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/day_type.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/day_libraries.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/day_table.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/day_registry.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/day_tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/day_symbols.cmake)
 
@@ -111,8 +111,8 @@ function(tarnwick_add_day day)
   # A developer's tools, built when asked for: tools/solve's program of
   # the day's own table and library alone, and the days table's row of it.
   set(table ${CMAKE_BINARY_DIR}/generated/solve/${day}/day.cpp)
-  tarnwick_write_day_table(${table} ${day})
-  # Constants, as the program's table is.
+  tarnwick_write_day_registry(${table} ${day})
+  # Constants, as the program's registry is.
   set_source_files_properties(${table} PROPERTIES COMPILE_OPTIONS -O0)
   add_executable(solve_${day} EXCLUDE_FROM_ALL ${table})
   target_link_libraries(solve_${day} PRIVATE tarnwick_solve day_${day})

@@ -32,13 +32,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/templates.cmake)
 
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 
-# Names that a stem cannot take, as tools/names/ lists them: the C++
+# Names that a stem cannot take, as scaffold/names/ lists them: the C++
 # keywords and alternative tokens; the names that the standard headers
 # declare at global scope or define as macros, which a constant of the
 # day's namespace would hide from the day's code or be rewritten by; and
 # std, which the day's own code must still reach.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../tools/names/keywords.txt tarnwick_reserved_stems REGEX "^[^#]")
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../tools/names/standard.txt tarnwick_standard_names REGEX "^[^#]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/keywords.txt tarnwick_reserved_stems REGEX "^[^#]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/standard.txt tarnwick_standard_names REGEX "^[^#]")
 list(APPEND tarnwick_reserved_stems ${tarnwick_standard_names} std)
 
 # Sets `files_var` to the data files of day `day`, in `folder`/`day`/ and,

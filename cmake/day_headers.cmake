@@ -3,7 +3,7 @@
 # Defines, for cmake/add_day.cmake, where TARNWICK_PCH is on:
 #   tarnwick_day_headers          the precompiled header that every day's
 #                                 library is compiled with; and
-#   tarnwick_unoptimised_headers  the one of the day table and the days'
+#   tarnwick_unoptimised_headers  the one of the day registry and the days'
 #                                 test data.
 
 include(${CMAKE_CURRENT_LIST_DIR}/templates.cmake)
@@ -27,7 +27,7 @@ if(TARNWICK_PCH)
     <algorithm> <array> <functional> <map> <numeric> <optional> <queue> <set> <stdexcept>
     <string> <string_view> <unordered_map> <unordered_set> <vector> ${shared_headers})
 
-  # The files the build compiles without optimising, the day table and
+  # The files the build compiles without optimising, the day registry and
   # each day's test data, get one of their own, as a header precompiled
   # for the days would not serve them: what they include in common.
   set(own_file ${CMAKE_BINARY_DIR}/generated/day_headers/unoptimised_headers.cpp)
@@ -37,5 +37,5 @@ if(TARNWICK_PCH)
   target_compile_options(tarnwick_unoptimised_headers PRIVATE -O0)
   target_precompile_headers(tarnwick_unoptimised_headers PRIVATE
     <array> <optional> <span> <string> <string_view> <utility> <vector>
-    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/from_puzzle.hpp)
+    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/runner/from_puzzle.hpp)
 endif()

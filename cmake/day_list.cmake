@@ -9,11 +9,11 @@
 
 set(TARNWICK_DAY_LIST ${TARNWICK_DAYS_ROOT}/days.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAY_LIST})
-# days.txt is read by tools/listed-days, the one rule that the scripts
+# days.txt is read by scripts/listed-days, the one rule that the scripts
 # which read it share: blanks stripped, empty lines and comments skipped.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/tools/listed-days)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/scripts/listed-days)
 execute_process(
-  COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/listed-days --numbered ${TARNWICK_DAY_LIST}
+  COMMAND bash ${TARNWICK_DAYS_ROOT}/scripts/listed-days --numbered ${TARNWICK_DAY_LIST}
   OUTPUT_VARIABLE listed
   RESULT_VARIABLE unreadable
   ERROR_VARIABLE reason)
@@ -63,5 +63,5 @@ if(TARNWICK_DAYS)
   endif()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/tools/names/project.txt
-  ${TARNWICK_DAYS_ROOT}/tools/names/keywords.txt ${TARNWICK_DAYS_ROOT}/tools/names/standard.txt)
+  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/scaffold/names/project.txt
+  ${TARNWICK_DAYS_ROOT}/scaffold/names/keywords.txt ${TARNWICK_DAYS_ROOT}/scaffold/names/standard.txt)

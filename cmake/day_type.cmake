@@ -1,4 +1,4 @@
-# How the day table holds a day, told by the day's main.hpp: a day that
+# How the day registry holds a day, told by the day's main.hpp: a day that
 # declares a Day type of its own there, `class TYPE final : public Day` on
 # one line, is that type; every other day is its two functions that work
 # from a puzzle text, NAME::answerFor and NAME::followUpFor, given
@@ -37,7 +37,7 @@ function(tarnwick_read_day_type day header result)
   foreach(found IN LISTS derived)
     string(REGEX MATCH "^(class|struct)${space}+(${word})" matched "${found}")
     if(NOT CMAKE_MATCH_2 STREQUAL type)
-      message(FATAL_ERROR "${day}/main.hpp: the build cannot read the declaration of the Day type ${CMAKE_MATCH_2}: write it on one line, `class ${CMAKE_MATCH_2} final : public Day {`, with Day its one base, so that the day table holds the day by it")
+      message(FATAL_ERROR "${day}/main.hpp: the build cannot read the declaration of the Day type ${CMAKE_MATCH_2}: write it on one line, `class ${CMAKE_MATCH_2} final : public Day {`, with Day its one base, so that the day registry holds the day by it")
     endif()
   endforeach()
   set(${result} "${type}" PARENT_SCOPE)

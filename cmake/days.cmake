@@ -1,8 +1,8 @@
 # Reads the list of days (days.txt) and adds each day, through
 # tarnwick_add_day() (cmake/add_day.cmake), which makes all that a day has;
-# then writes the day table, the source days.cpp, written into the build
-# from cmake/templates/day_table.cpp.in, which defines the table that
-# days.hpp declares for the driver, tools/solve, tools/days-table and the
+# then writes the day registry, the source days.cpp, written into the build
+# from cmake/templates/day_registry.cpp.in, which defines the registry that
+# runner/days.hpp declares for the driver, tools/solve, tools/days-table and the
 # benchmarks. A day is bound by its two functions, NAME::answerFor and
 # NAME::followUpFor, given NAME::input, or by a Day type of its own that
 # its main.hpp declares.
@@ -16,7 +16,7 @@
 #   TARNWICK_DAYS_ROOT           the folder that holds the days;
 #   tarnwick_shared              the library of shared/, which every day
 #                                links;
-#   tarnwick_days                the day table, a target with every day's
+#   tarnwick_days                the day registry, a target with every day's
 #                                library behind it;
 #   day_NAME                     each day's library, and the scaffold's
 #                                sample day's, its facts as its properties
@@ -86,10 +86,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/day_headers.cmake)
 # lacks an include (.ci/run).
 add_custom_target(every_day)
 
-add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
-# The table is constants, which optimising gains nothing: compiled without,
+add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/registry/days.cpp)
+# The registry is constants, which optimising gains nothing: compiled without,
 # it costs a day that is added less time, and the program nothing.
-set_source_files_properties(${CMAKE_BINARY_DIR}/generated/table/days.cpp PROPERTIES COMPILE_OPTIONS -O0)
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/registry/days.cpp PROPERTIES COMPILE_OPTIONS -O0)
 target_include_directories(tarnwick_days PUBLIC ${TARNWICK_DAYS_ROOT})
 if(TARNWICK_PCH)
   target_precompile_headers(tarnwick_days REUSE_FROM tarnwick_unoptimised_headers)
@@ -99,7 +99,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/add_day.cmake)
 foreach(name line IN ZIP_LISTS TARNWICK_DAYS TARNWICK_DAY_LINES)
   tarnwick_add_day(${name} LINE ${line})
 endforeach()
-tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/table/days.cpp ${TARNWICK_DAYS})
+tarnwick_write_day_registry(${CMAKE_BINARY_DIR}/generated/registry/days.cpp ${TARNWICK_DAYS})
 
 # The days whose input is not there build, and their examples are tested,
 # but the program has no solution for them.
@@ -123,4 +123,4 @@ endif()
 
 # What tools/new-day copies a new day from: built and tested as a day is,
 # under a name that no day can take, so that it stays a working day.
-tarnwick_add_day(sample_day FOLDER ${TARNWICK_DAYS_ROOT}/tools)
+tarnwick_add_day(sample_day FOLDER ${TARNWICK_DAYS_ROOT}/scaffold)

@@ -6,11 +6,13 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "runner/isolated_part.hpp"
 #include "runner/large_stack.hpp"
 #include "tests/day_checks.hpp"
 #include "tests/exact_copy.hpp"
@@ -41,19 +43,63 @@ std::string inputNotGiven() {
     return "";
 }
 
-// Every part runs on a large stack, as tools/solve runs it, so that a day
-// that recurses deep is tested as it is solved. An example's part is given
-// a copy of its own of the puzzle, which the sanitizers guard at its end.
+// A part that ended its process (a bad pointer, std::abort(), a stack
+// overflow, or a sanitizer's report) in place of answering or throwing.
+struct Crashed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Every part runs in a process of its own, on a large stack, as
+// tools/solve runs it: a part that crashes fails the one test that ran it,
+// and says where (the day, the part, and the row or the input) and how,
+// and every other test still runs. What the part threw is thrown here.
+template <typename Part>
+std::string isolated(const Part& part, std::string_view which, std::string_view where) {
+    const isolated::Result result =
+        isolated::run(part, std::nullopt, [](std::string_view) { return false; });
+    switch (result.outcome) {
+        case isolated::Outcome::answered: return result.answer;
+        case isolated::Outcome::failed: throw std::runtime_error(result.failure);
+        case isolated::Outcome::crashed:
+        case isolated::Outcome::timedOut: break;
+    }
+    std::string told = "day ";
+    told.append(tested.name).append(", ").append(which).append(", ").append(where);
+    throw Crashed(told.append(": ").append(result.told()));
+}
+
+// Where a row of the examples is, as NAME/main_test.cpp: the compiler
+// names the file absolute, or from the source folder as the build maps
+// it (./NAME/main_test.cpp).
+std::string shownFile(std::string_view file) {
+    std::string folder = "/";
+    folder.append(tested.name).append("/");
+    const std::size_t at = file.rfind(folder);
+    return std::string(at == std::string_view::npos ? file : file.substr(at + 1));
+}
+
+std::string rowOf(const check::Example& example) {
+    return shownFile(example.file) + ":" + std::to_string(example.line);
+}
+
+// An example's part is given a copy of its own of the puzzle, which the
+// sanitizers guard at its end.
 std::string given(const check::Example& example, std::string_view puzzle) {
-    return onLargeStack([&] {
-        if (example.withoutPuzzle != nullptr) return example.withoutPuzzle();
-        const check::ExactCopy copy(puzzle);
-        return example.givenFor(copy.view());
-    });
+    return isolated(
+        [&] {
+            if (example.withoutPuzzle != nullptr) return example.withoutPuzzle();
+            const check::ExactCopy copy(puzzle);
+            return example.givenFor(copy.view());
+        },
+        "the example \"" + example.what + "\"", rowOf(example));
 }
 
 std::string given(const check::Example& example) {
     return given(example, example.puzzle);
+}
+
+std::string inputFile() {
+    return std::string(tested.name) + "/input.txt";
 }
 
 // An example's puzzle without the line end that ends it (a line feed, or
@@ -71,29 +117,32 @@ std::optional<std::string_view> withoutItsFinalLineFeed(const check::Example& ex
 // for a day with a Day type of its own, as its operation. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
-std::string forInput(PuzzlePart fromPuzzle, std::string (Day::*operation)() const) {
-    return onLargeStack([=] {
-        if (fromPuzzle == nullptr) return (tested.day.*operation)();
-        const check::ExactCopy input(*tested.input);
-        return fromPuzzle(input.view());
-    });
+std::string forInput(PuzzlePart fromPuzzle, std::string (Day::*operation)() const,
+                     std::string_view which) {
+    return isolated(
+        [=] {
+            if (fromPuzzle == nullptr) return (tested.day.*operation)();
+            const check::ExactCopy input(*tested.input);
+            return fromPuzzle(input.view());
+        },
+        which, inputFile());
 }
 
 std::string answerForInput() {
-    return forInput(tested.answerFor, &Day::Answer);
+    return forInput(tested.answerFor, &Day::Answer, "answer");
 }
 
 std::string followUpForInput() {
-    return forInput(tested.followUpFor, &Day::FollowUp);
+    return forInput(tested.followUpFor, &Day::FollowUp, "follow-up");
 }
 
 // The day's parts as the program runs them, on its own input.
 std::string answer() {
-    return onLargeStack([] { return tested.day.Answer(); });
+    return isolated([] { return tested.day.Answer(); }, "answer", inputFile());
 }
 
 std::string followUp() {
-    return onLargeStack([] { return tested.day.FollowUp(); });
+    return isolated([] { return tested.day.FollowUp(); }, "follow-up", inputFile());
 }
 
 // What an example gives, or none where it throws: that is the examples'
@@ -104,16 +153,6 @@ std::optional<std::string> givenOrNone(const check::Example& example) {
     } catch (...) {
         return std::nullopt;
     }
-}
-
-// Where a row of the examples is, as NAME/main_test.cpp: the compiler
-// names the file absolute, or from the source folder as the build maps
-// it (./NAME/main_test.cpp).
-std::string shownFile(std::string_view file) {
-    std::string folder = "/";
-    folder.append(tested.name).append("/");
-    const std::size_t at = file.rfind(folder);
-    return std::string(at == std::string_view::npos ? file : file.substr(at + 1));
 }
 
 // tarnwick run as a user runs a day that recurses deep, after
@@ -137,6 +176,9 @@ TEST(Examples, GiveWhatTheProblemSays) {
                 ADD_FAILURE_AT(file.c_str(), example.line)
                     << example.what << how << ": gives " << testing::PrintToString(gave)
                     << ", where the problem says " << testing::PrintToString(example.expected);
+            } catch (const Crashed& crash) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << how << ": " << crash.what();
             } catch (const std::exception& failure) {
                 ADD_FAILURE_AT(file.c_str(), example.line)
                     << example.what << how << ": threw " << failure.what();

@@ -3,7 +3,7 @@
 // examples fail: each failing row is told at its own line of the day's
 // main_test.cpp, a row a million calls deep answers, and the tests that
 // need the input are skipped, saying why; and on a stand-in day that reads
-// past the end of its puzzle.
+// past the end of its puzzle; and on one whose parts crash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +127,79 @@ TEST(DayTests, HandADayItsPuzzleEndingWhereItsTextEnds) {
         EXPECT_NE(output.errors.find("heap-buffer-overflow"), std::string::npos) << test << ":\n"
                                                                                  << output.errors;
     }
+}
+
+// A part that crashes fails the one test that ran it, saying where (the
+// day, the part, the row or the input) and how; every other test of the
+// day still runs and reports. Under the sanitizers, the sanitizer's report
+// ends the part's process in place of the signal.
+TEST(DayTests, TellACrashingPartAndRunTheRest) {
+    const check::Output output = check::outputOf({DAY_CRASHING_TESTS});
+    EXPECT_FALSE(output.succeeded);
+    const std::string examples = reportOf(output.printed, "Examples.GiveWhatTheProblemSays");
+    const std::string row = std::string("crashing_day.cpp:");
+    const struct {
+        std::string marker;
+        std::string told;
+        std::string signal;
+    } rows[] = {
+        {"// row: faults", "a bad pointer: day crashing, the example \"a bad pointer\", ",
+         "Segmentation fault"},
+        {"// row: aborts", "an abort: day crashing, the example \"an abort\", ", "Aborted"},
+    };
+    std::ifstream file(CRASHING_DAY);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    for (const auto& [marker, told, signal] : rows) {
+        const auto at = std::ranges::find_if(
+            lines, [&](const std::string& line) { return line.find(marker) != std::string::npos; });
+        ASSERT_NE(at, lines.end()) << marker;
+        const std::string line = std::to_string(at - lines.begin() + 1);
+        const std::string where = row + line + ": Failure\nFailed\n" + told;
+        const std::size_t start = examples.find(where);
+        ASSERT_NE(start, std::string::npos) << marker << "\n" << examples;
+        const std::string rest = examples.substr(start + where.size());
+        EXPECT_TRUE(rest.find(row + line + ": crashed: ") != std::string::npos &&
+                    rest.find("crashed: ") < rest.find('\n'))
+            << marker << "\n"
+            << examples;
+        if (!TARNWICK_SANITIZED) {
+            EXPECT_TRUE(rest.starts_with(row + line + ": crashed: " + signal + "\n") ||
+                        rest.find(row + line + ": crashed: " + signal + "\n") < rest.find('\n'))
+                << marker << "\n"
+                << examples;
+        }
+    }
+    // The answer row is no failure: two, and no more.
+    std::size_t told = 0;
+    for (std::size_t at = examples.find(": Failure\n"); at != std::string::npos;
+         at = examples.find(": Failure\n", at + 1)) {
+        ++told;
+    }
+    EXPECT_EQ(told, std::size(rows)) << examples;
+    // The input's answer aborts: the test that ran it says which part
+    // crashed, on what.
+    const std::string accepted = reportOf(output.printed, "Answers.AreTheAcceptedOnes");
+    EXPECT_NE(accepted.find("day crashing, answer, crashing/input.txt: crashed: "),
+              std::string::npos)
+        << accepted;
+    if (!TARNWICK_SANITIZED) EXPECT_NE(accepted.find("crashed: Aborted"), std::string::npos);
+    // Every test of the day ran to its end and reported.
+    for (const std::string test :
+         {"Examples.GiveWhatTheProblemSays", "Answers.AreTheAcceptedOnes",
+          "Answers.AreWhatTheProgramPrints", "Answers.StayTheSameWhenAskedAgain",
+          "Answers.AreTheSameAfterTheExamples"}) {
+        const std::size_t run = output.printed.find("[ RUN      ] " + test + "\n");
+        EXPECT_NE(run, std::string::npos) << test << "\n" << output.printed;
+        const bool ended =
+            output.printed.find("[  FAILED  ] " + test + " (", run) != std::string::npos ||
+            output.printed.find("[  SKIPPED ] " + test + " (", run) != std::string::npos ||
+            output.printed.find("[       OK ] " + test + " (", run) != std::string::npos;
+        EXPECT_TRUE(ended) << test << "\n" << output.printed;
+    }
+    EXPECT_NE(output.printed.find("[  SKIPPED ] Answers.AreWhatTheProgramPrints ("),
+              std::string::npos)
+        << output.printed;
 }
 
 }  // namespace

@@ -183,7 +183,9 @@ TEST(DayTests, TellACrashingPartAndRunTheRest) {
     EXPECT_NE(accepted.find("day crashing, answer, crashing/input.txt: crashed: "),
               std::string::npos)
         << accepted;
-    if (!TARNWICK_SANITIZED) EXPECT_NE(accepted.find("crashed: Aborted"), std::string::npos);
+    if (!TARNWICK_SANITIZED) {
+        EXPECT_NE(accepted.find("crashed: Aborted"), std::string::npos) << accepted;
+    }
     // Every test of the day ran to its end and reported.
     for (const std::string test :
          {"Examples.GiveWhatTheProblemSays", "Answers.AreTheAcceptedOnes",

@@ -83,19 +83,16 @@ std::string rowOf(const check::Example& example) {
 }
 
 // An example's part is given a copy of its own of the puzzle, which the
-// sanitizers guard at its end.
-std::string given(const check::Example& example, std::string_view puzzle) {
-    return isolated(
-        [&] {
-            if (example.withoutPuzzle != nullptr) return example.withoutPuzzle();
-            const check::ExactCopy copy(puzzle);
-            return example.givenFor(copy.view());
-        },
-        "the example \"" + example.what + "\"", rowOf(example));
+// sanitizers guard at its end. Here: in this process.
+std::string givenHere(const check::Example& example, std::string_view puzzle) {
+    if (example.withoutPuzzle != nullptr) return example.withoutPuzzle();
+    const check::ExactCopy copy(puzzle);
+    return example.givenFor(copy.view());
 }
 
-std::string given(const check::Example& example) {
-    return given(example, example.puzzle);
+std::string given(const check::Example& example, std::string_view puzzle) {
+    return isolated([&] { return givenHere(example, puzzle); },
+                    "the example \"" + example.what + "\"", rowOf(example));
 }
 
 std::string inputFile() {
@@ -117,42 +114,91 @@ std::optional<std::string_view> withoutItsFinalLineFeed(const check::Example& ex
 // for a day with a Day type of its own, as its operation. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
-std::string forInput(PuzzlePart fromPuzzle, std::string (Day::*operation)() const,
-                     std::string_view which) {
-    return isolated(
-        [=] {
-            if (fromPuzzle == nullptr) return (tested.day.*operation)();
-            const check::ExactCopy input(*tested.input);
-            return fromPuzzle(input.view());
-        },
-        which, inputFile());
+std::string forInputHere(PuzzlePart fromPuzzle, std::string (Day::*operation)() const) {
+    if (fromPuzzle == nullptr) return (tested.day.*operation)();
+    const check::ExactCopy input(*tested.input);
+    return fromPuzzle(input.view());
+}
+
+std::string answerForInputHere() {
+    return forInputHere(tested.answerFor, &Day::Answer);
+}
+
+std::string followUpForInputHere() {
+    return forInputHere(tested.followUpFor, &Day::FollowUp);
 }
 
 std::string answerForInput() {
-    return forInput(tested.answerFor, &Day::Answer, "answer");
+    return isolated(answerForInputHere, "answer", inputFile());
 }
 
 std::string followUpForInput() {
-    return forInput(tested.followUpFor, &Day::FollowUp, "follow-up");
+    return isolated(followUpForInputHere, "follow-up", inputFile());
 }
 
 // The day's parts as the program runs them, on its own input.
+std::string answerHere() {
+    return tested.day.Answer();
+}
+
+std::string followUpHere() {
+    return tested.day.FollowUp();
+}
+
 std::string answer() {
-    return isolated([] { return tested.day.Answer(); }, "answer", inputFile());
+    return isolated(answerHere, "answer", inputFile());
 }
 
 std::string followUp() {
-    return isolated([] { return tested.day.FollowUp(); }, "follow-up", inputFile());
+    return isolated(followUpHere, "follow-up", inputFile());
 }
 
 // What an example gives, or none where it throws: that is the examples'
-// own test's to tell of.
-std::optional<std::string> givenOrNone(const check::Example& example) {
+// own test's to tell of. In this process.
+std::optional<std::string> givenOrNoneHere(const check::Example& example) {
     try {
-        return given(example);
+        return givenHere(example, example.puzzle);
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// Several answers, or none, in the one text that a part's process sends
+// back: each as its size, in decimal, a colon and itself, or "-" for none;
+// so that the checks that ask a day twice ask it in one process.
+std::string joined(const std::vector<std::optional<std::string>>& answers) {
+    std::string text;
+    for (const auto& answer : answers) {
+        if (!answer) {
+            text += '-';
+        } else {
+            text.append(std::to_string(answer->size())).append(":").append(*answer);
+        }
+    }
+    return text;
+}
+
+std::vector<std::optional<std::string>> split(std::string_view text) {
+    std::vector<std::optional<std::string>> answers;
+    while (!text.empty()) {
+        if (text.front() == '-') {
+            answers.emplace_back();
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t colon = text.find(':');
+        const std::size_t size = std::stoul(std::string(text.substr(0, colon)));
+        answers.emplace_back(std::string(text.substr(colon + 1, size)));
+        text.remove_prefix(colon + 1 + size);
+    }
+    return answers;
+}
+
+// What `asked` gives, asked in one process of its own.
+template <typename Asked>
+std::vector<std::optional<std::string>> inOneProcess(const Asked& asked, std::string_view which,
+                                                     std::string_view where) {
+    return split(isolated([&] { return joined(asked()); }, which, where));
 }
 
 // tarnwick run as a user runs a day that recurses deep, after
@@ -257,23 +303,36 @@ TEST(Answers, AreWhatTheProgramPrints) {
 
 // A day holds no state: asked again, in either order, it gives the same
 // answers; without its input, or with it still empty, its examples do.
-// Each test runs in a process of its own, so this and the next are the
-// places where a day is asked twice.
+// Each test runs in a process of its own, and each part in a child of the
+// test's, so this and the next ask the day twice in one child.
 TEST(Answers, StayTheSameWhenAskedAgain) {
     const std::string why = inputNotGiven();
     if (why.empty()) {
-        const std::string answerGiven = answerForInput();
-        const std::string followUpGiven = followUpForInput();
-        EXPECT_EQ(followUp(), followUpGiven);
-        EXPECT_EQ(answer(), answerGiven);
+        const auto answers = inOneProcess(
+            [] {
+                return std::vector<std::optional<std::string>>{
+                    answerForInputHere(), followUpForInputHere(), followUpHere(), answerHere()};
+            },
+            "the answer and the follow-up, asked twice", inputFile());
+        EXPECT_EQ(answers.at(2), answers.at(1));
+        EXPECT_EQ(answers.at(3), answers.at(0));
         return;
     }
     if (tested.examples.empty()) GTEST_SKIP() << why << ", and there are no examples";
     // A row that throws, asked twice, must throw twice.
-    std::vector<std::optional<std::string>> first;
-    for (const auto& example : tested.examples) first.push_back(givenOrNone(example));
-    for (std::size_t row = tested.examples.size(); row-- > 0;) {
-        EXPECT_EQ(givenOrNone(tested.examples[row]), first[row]) << tested.examples[row].what;
+    const auto asked = inOneProcess(
+        [] {
+            std::vector<std::optional<std::string>> first;
+            for (const auto& example : tested.examples) first.push_back(givenOrNoneHere(example));
+            for (std::size_t row = tested.examples.size(); row-- > 0;) {
+                first.push_back(givenOrNoneHere(tested.examples[row]));
+            }
+            return first;
+        },
+        "the examples, asked twice", testFile());
+    const std::size_t rows = tested.examples.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        EXPECT_EQ(asked.at(2 * rows - 1 - row), asked.at(row)) << tested.examples[row].what;
     }
 }
 
@@ -287,11 +346,16 @@ TEST(Answers, AreTheSameAfterTheExamples) {
                      << " is what tools/new-day copies, not one of the program's days";
     }
     if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
-    for (const auto& example : tested.examples) (void)givenOrNone(example);
+    const auto answers = inOneProcess(
+        [] {
+            for (const auto& example : tested.examples) (void)givenOrNoneHere(example);
+            return std::vector<std::optional<std::string>>{answerForInputHere(),
+                                                           followUpForInputHere()};
+        },
+        "the answer and the follow-up, after the examples", inputFile());
     const auto [printedAnswer, printedFollowUp] = printedAnswers();
-    EXPECT_EQ(answerForInput(), printedAnswer) << "after the examples, against tarnwick " << flag();
-    EXPECT_EQ(followUpForInput(), printedFollowUp)
-        << "after the examples, against tarnwick " << flag();
+    EXPECT_EQ(answers.at(0), printedAnswer) << "after the examples, against tarnwick " << flag();
+    EXPECT_EQ(answers.at(1), printedFollowUp) << "after the examples, against tarnwick " << flag();
 }
 
 }  // namespace

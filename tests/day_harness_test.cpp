@@ -158,16 +158,14 @@ TEST(DayTests, TellACrashingPartAndRunTheRest) {
         const std::string where = row + line + ": Failure\nFailed\n" + told;
         const std::size_t start = examples.find(where);
         ASSERT_NE(start, std::string::npos) << marker << "\n" << examples;
-        const std::string rest = examples.substr(start + where.size());
-        EXPECT_TRUE(rest.find(row + line + ": crashed: ") != std::string::npos &&
-                    rest.find("crashed: ") < rest.find('\n'))
-            << marker << "\n"
-            << examples;
+        // The rest of the message: the row, as the compiler names its
+        // file, and how the part's process ended.
+        const std::size_t from = start + where.size();
+        const std::string message = examples.substr(from, examples.find('\n', from) - from);
+        EXPECT_NE(message.find(row + line + ": crashed: "), std::string::npos) << marker << "\n"
+                                                                               << examples;
         if (!TARNWICK_SANITIZED) {
-            EXPECT_TRUE(rest.starts_with(row + line + ": crashed: " + signal + "\n") ||
-                        rest.find(row + line + ": crashed: " + signal + "\n") < rest.find('\n'))
-                << marker << "\n"
-                << examples;
+            EXPECT_TRUE(message.ends_with(": crashed: " + signal)) << message;
         }
     }
     // The answer row is no failure: two, and no more.

@@ -151,8 +151,9 @@ TEST(DayTests, TellACrashingPartAndRunTheRest) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     for (const auto& [marker, told, signal] : rows) {
+        const std::string& sought = marker;
         const auto at = std::ranges::find_if(
-            lines, [&](const std::string& line) { return line.find(marker) != std::string::npos; });
+            lines, [&](const std::string& line) { return line.find(sought) != std::string::npos; });
         ASSERT_NE(at, lines.end()) << marker;
         const std::string line = std::to_string(at - lines.begin() + 1);
         const std::string where = row + line + ": Failure\nFailed\n" + told;

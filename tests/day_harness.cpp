@@ -90,9 +90,19 @@ std::string givenHere(const check::Example& example, std::string_view puzzle) {
     return example.givenFor(copy.view());
 }
 
-std::string given(const check::Example& example, std::string_view puzzle) {
-    return isolated([&] { return givenHere(example, puzzle); },
-                    "the example \"" + example.what + "\"", rowOf(example));
+// What an example gave, after `answered`, or the message of what it threw,
+// after `threw`, as its row's process sends it back.
+constexpr char answered = 'a';
+constexpr char threw = 't';
+
+std::string givenOrThrownHere(const check::Example& example, std::string_view puzzle) {
+    try {
+        return answered + givenHere(example, puzzle);
+    } catch (const std::exception& failure) {
+        return threw + std::string(failure.what());
+    } catch (...) {
+        return threw + std::string("an unknown exception");
+    }
 }
 
 std::string inputFile() {
@@ -212,30 +222,39 @@ TEST(Examples, GiveWhatTheProblemSays) {
         GTEST_SKIP() << "no worked examples yet: add them to examples in " << testFile();
     }
     // Each failure is told at the row, in the day's own file; a row that
-    // gives what it must is asked again without its final line feed.
+    // gives what it must is asked again without its final line feed, in
+    // the row's one process.
     for (const auto& example : tested.examples) {
         const std::string file = shownFile(example.file);
-        const auto holds = [&](std::string_view puzzle, std::string_view how) {
-            try {
-                const std::string gave = given(example, puzzle);
-                if (gave == example.expected) return true;
-                ADD_FAILURE_AT(file.c_str(), example.line)
-                    << example.what << how << ": gives " << testing::PrintToString(gave)
-                    << ", where the problem says " << testing::PrintToString(example.expected);
-            } catch (const Crashed& crash) {
-                ADD_FAILURE_AT(file.c_str(), example.line)
-                    << example.what << how << ": " << crash.what();
-            } catch (const std::exception& failure) {
-                ADD_FAILURE_AT(file.c_str(), example.line)
-                    << example.what << how << ": threw " << failure.what();
-            } catch (...) {
-                ADD_FAILURE_AT(file.c_str(), example.line)
-                    << example.what << how << ": threw an unknown exception";
-            }
-            return false;
-        };
         const std::optional<std::string_view> cut = withoutItsFinalLineFeed(example);
-        if (holds(example.puzzle, "") && cut) (void)holds(*cut, ", without its final line feed");
+        std::vector<std::optional<std::string>> asked;
+        try {
+            asked = inOneProcess(
+                [&] {
+                    std::vector<std::optional<std::string>> gave{
+                        givenOrThrownHere(example, example.puzzle)};
+                    if (cut && gave.front() == answered + example.expected) {
+                        gave.push_back(givenOrThrownHere(example, *cut));
+                    }
+                    return gave;
+                },
+                "the example \"" + example.what + "\"", rowOf(example));
+        } catch (const std::exception& failure) {
+            ADD_FAILURE_AT(file.c_str(), example.line) << example.what << ": " << failure.what();
+            continue;
+        }
+        const auto holds = [&](const std::string& gave, std::string_view how) {
+            if (gave.starts_with(threw)) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << how << ": threw " << gave.substr(1);
+            } else if (gave.substr(1) != example.expected) {
+                ADD_FAILURE_AT(file.c_str(), example.line)
+                    << example.what << how << ": gives " << testing::PrintToString(gave.substr(1))
+                    << ", where the problem says " << testing::PrintToString(example.expected);
+            }
+        };
+        holds(*asked.front(), "");
+        if (asked.size() > 1) holds(*asked.back(), ", without its final line feed");
     }
 }
 

@@ -319,7 +319,11 @@ std::string withTimesAsT(const std::string& table) {
 // still timed, and a day whose input is empty or not in the build shows
 // as no input, untimed. What a day writes itself comes before the table.
 TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
-    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "1"});
+    // One timeout stops the endless day and bounds the crashing ones: under
+    // the sanitizers a crash's report can take longer than a second on a
+    // busy machine, and would be taken for running on.
+    const std::string timeout = TARNWICK_SANITIZED ? "10" : "1";
+    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", timeout});
     const Case expected{{DAYS_TABLE_WITH_STAND_INS},
                         "counting lines\n"
                         "| day | answer | follow-up | answer time | follow-up time | day total |\n"
@@ -341,7 +345,9 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             reason(byZero) +
                             " | 4 |  | T | T |\n"
                             "| deep | 1000000 | 4 | T | T | T |\n"
-                            "| endless | timed out after 1 s | 4 |  | T | more than T |\n"
+                            "| endless | timed out after " +
+                            timeout +
+                            " s | 4 |  | T | more than T |\n"
                             "| blank | no input | no input |  |  |  |\n"
                             "| chatty | 2 | 4 | T | T | T |\n"
                             "| all days | | | | | more than T |\n",
@@ -358,7 +364,8 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             "days_table: day divide, answer: crashed: " +
                             reason(byZero) +
                             "\n"
-                            "days_table: day endless, answer: timed out after 1 s\n",
+                            "days_table: day endless, answer: timed out after " +
+                            timeout + " s\n",
                         1};
     expectToldOf(expected, withTimesAsT(output.printed), output, "days_table");
 

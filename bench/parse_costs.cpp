@@ -42,10 +42,10 @@
 #include <vector>
 
 #include "shared/grid.hpp"
+#include "shared/grid_search.hpp"
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"
 #include "shared/point.hpp"
-#include "shared/grid_search.hpp"
 
 namespace {
 

@@ -19,13 +19,13 @@
 
 #include "shared/flat_set.hpp"
 #include "shared/grid.hpp"
+#include "shared/grid_search.hpp"
 #include "shared/hash.hpp"
 #include "shared/ints.hpp"
 #include "shared/lines.hpp"
 #include "shared/point.hpp"
 #include "shared/point3.hpp"
 #include "shared/search.hpp"
-#include "shared/grid_search.hpp"
 
 namespace {
 

@@ -23,52 +23,61 @@ finish() {
 }
 
 # Runs stages side by side: each pair of arguments a stage's name and the
-# command (a function or a script) that runs it, its output to a log of its own, shown whole when
-# it ends. The first that fails stops the others and is the stage named,
-# its log shown last.
+# command (a function or a script) that runs it, its output to a log of
+# its own, shown whole when it ends. The first that fails stops the
+# others and is the stage named, its log shown last.
 side_by_side() {
-  local logs log pid status ended started=$SECONDS failed="" failed_log failed_after
+  local logs log pid ended status started=$SECONDS
   local -A name_of=() log_of=()
   logs=$(mktemp -d)
   while [ $# -ge 2 ]; do
     step "$1 (side by side)"
     log=$logs/${#name_of[@]}.log
     set -m # a process group of its own, which a failure elsewhere stops whole
-    ("$2") >"$log" 2>&1 &
+    (
+      set +e
+      (set -e && "$2")
+      echo "$?" >"$log.status"
+    ) >"$log" 2>&1 &
     pid=$!
     set +m
     name_of[$pid]=$1
     log_of[$pid]=$log
     shift 2
   done
+  if [ -n "$hosted" ]; then echo "::endgroup::"; fi
   stage=""
+  # Each stage's status is in its file when it ends: a wait for a child
+  # that has already been reaped would not see it end.
   while [ ${#name_of[@]} -gt 0 ]; do
-    status=0
-    wait -n -p ended "${!name_of[@]}" || status=$?
-    if [ "$status" -ne 0 ] && [ -z "$failed" ]; then
-      failed=${name_of[$ended]}
-      for pid in "${!name_of[@]}"; do
-        [ "$pid" = "$ended" ] || kill -- "-$pid" 2>/dev/null || true
-      done
-    fi
-    if [ "$status" -eq 0 ] || [ "${name_of[$ended]}" != "$failed" ]; then
-      step "${name_of[$ended]}: $([ "$status" -eq 0 ] && echo passed || echo stopped) after $((SECONDS - started)) s"
+    ended=""
+    for pid in "${!name_of[@]}"; do
+      if [ -s "${log_of[$pid]}.status" ]; then ended=$pid; break; fi
+    done
+    if [ -z "$ended" ]; then sleep 1; continue; fi
+    wait "$ended" || true
+    status=$(cat "${log_of[$ended]}.status")
+    if [ "$status" -eq 0 ]; then
+      step "${name_of[$ended]}: passed after $((SECONDS - started)) s"
       cat "${log_of[$ended]}"
-    else
-      failed_log=${log_of[$ended]}
-      failed_after=$((SECONDS - started))
+      unset "name_of[$ended]"
+      continue
     fi
+    local failed=${name_of[$ended]} failed_log=${log_of[$ended]} failed_after=$((SECONDS - started))
     unset "name_of[$ended]"
-  done
-  if [ -n "$failed" ]; then
+    for pid in "${!name_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    for pid in "${!name_of[@]}"; do
+      wait "$pid" || true
+      step "${name_of[$pid]}: stopped after $((SECONDS - started)) s"
+      cat "${log_of[$pid]}"
+    done
     step "$failed: FAILED after $failed_after s"
     cat "$failed_log"
     stage=$failed
     rm -rf "$logs"
     return 1
-  fi
+  done
   rm -rf "$logs"
-  stage=""
 }
 
 # The README's test command, `cmake -B build -G Ninja && cmake --build

@@ -24,8 +24,9 @@ finish() {
 
 # Runs stages side by side: each pair of arguments a stage's name and the
 # command (a function or a script) that runs it, its output to a log of
-# its own, shown whole when it ends. The first that fails stops the
-# others and is the stage named, its log shown last.
+# its own, shown whole when it ends. A stage may name the stages it runs
+# one after another (step). The first that fails stops the others and is
+# the stage named (the last it named in itself), its log shown last.
 side_by_side() {
   local logs log pid ended status started=$SECONDS
   local -A name_of=() log_of=()
@@ -36,6 +37,7 @@ side_by_side() {
     set -m # a process group of its own, which a failure elsewhere stops whole
     (
       set +e
+      hosted="" # the hosted CI's groups do not nest
       (set -e && "$2")
       echo "$?" >"$log.status"
     ) >"$log" 2>&1 &
@@ -73,7 +75,8 @@ side_by_side() {
     done
     step "$failed: FAILED after $failed_after s"
     cat "$failed_log"
-    stage=$failed
+    stage=$(sed -n 's/^=== //p' "$failed_log" | tail -n 1)
+    [ -n "$stage" ] || stage=$failed
     rm -rf "$logs"
     return 1
   done

@@ -37,8 +37,8 @@ side_by_side() {
     set -m # a process group of its own, which a failure elsewhere stops whole
     (
       set +e
-      hosted="" # the hosted CI's groups do not nest
-      (set -e && "$2")
+      # Without the hosted CI's groups, which do not nest.
+      (set -e && hosted="" "$2")
       echo "$?" >"$log.status"
     ) >"$log" 2>&1 &
     pid=$!

@@ -11,7 +11,7 @@ public:
     virtual std::string FollowUp() const = 0;
 
 protected:
-    // Days live in the day table and are never deleted through a Day.
+    // Days live in the day registry and are never deleted through a Day.
     constexpr Day() = default;
     Day(const Day&) = default;
     Day& operator=(const Day&) = default;

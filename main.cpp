@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "attempt.hpp"
 #include "day.hpp"
-#include "days.hpp"  // the day table, which the build writes from days.txt
 #include "io/standard_error.hpp"
 #include "io/standard_output.hpp"
+#include "runner/attempt.hpp"
+#include "runner/days.hpp"  // the day registry, which the build writes from days.txt
 #include "text/quote.hpp"
 #include "text/split.hpp"
 
@@ -22,7 +22,7 @@ constexpr std::string_view offeredFlags = "[--one|--two|--three]";
 
 // The day of exactly this name, byte for byte, or none.
 const Day* dayNamed(std::string_view dayName) {
-    for (const days::NamedDay& entry : days::table) {
+    for (const days::NamedDay& entry : days::registry) {
         if (entry.name == dayName) {
             return &entry.day;
         }
@@ -69,11 +69,11 @@ bool printSolution(io::StandardOutput& out, std::string_view dayName, const Day&
     };
     for (const Part& part : {Part{"answer", &Day::Answer}, Part{"follow-up", &Day::FollowUp}}) {
         Attempt given = attempt([&] { return (day.*part.operation)(); });
-        if (!given.answered) {
-            io::writeErrorLine(failureLine("tarnwick", dayName, part.name, given.text));
+        if (!given.answer) {
+            io::writeErrorLine(failureLine("tarnwick", dayName, part.name, given.failure));
             return false;
         }
-        out.writeLine(std::move(given.text));
+        out.writeLine(std::move(*given.answer));
     }
     return true;
 }

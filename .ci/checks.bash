@@ -103,8 +103,8 @@ same_names() {
   local lacks extra
   lacks=$(LC_ALL=C comm -13 <(names_of "$1") <(names_of "$2") | tr '\n' ' ')
   extra=$(LC_ALL=C comm -23 <(names_of "$1") <(names_of "$2") | tr '\n' ' ')
-  [ -z "$lacks" ] || echo "$1 lacks what a fresh run of tools/names/generate finds: $lacks" >&2
-  [ -z "$extra" ] || echo "$1 holds what a fresh run of tools/names/generate does not find: $extra" >&2
+  [ -z "$lacks" ] || echo "$1 lacks what a fresh run of scaffold/names/generate finds: $lacks" >&2
+  [ -z "$extra" ] || echo "$1 holds what a fresh run of scaffold/names/generate does not find: $extra" >&2
   [ -z "$lacks$extra" ]
 }
 

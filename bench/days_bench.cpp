@@ -2,8 +2,8 @@
 // day in the table, so that --benchmark_filter=NAME times one day. Each is
 // timed as tools/solve and tools/days-table time it, in one measurement of
 // its own batches of calls, so that the three agree, and on the large
-// stack that they give a part (large_stack.hpp). A day that fails is told
-// of on standard error, and the exit status is then 1.
+// stack that they give a part (runner/large_stack.hpp). A day that fails
+// is told of on standard error, and the exit status is then 1.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "days.hpp"
-#include "large_stack.hpp"
-#include "timing/timing.hpp"
+#include "runner/days.hpp"
+#include "runner/large_stack.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 
@@ -25,10 +25,10 @@ void timePart(benchmark::State& state, std::string_view day, std::string_view pa
               Operation operation, const Day* solution) {
     const auto call = [&] { return (solution->*operation)(); };
     const timing::FirstCall first = timing::firstCall(call);
-    if (!first.given.answered) {
-        std::fputs(failureLine("days_bench", day, part, first.given.text).c_str(), stderr);
+    if (!first.given.answer) {
+        std::fputs(failureLine("days_bench", day, part, first.given.failure).c_str(), stderr);
         aDayFailed = true;
-        state.SkipWithError(first.given.text.c_str());
+        state.SkipWithError(first.given.failure.c_str());
         return;
     }
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
@@ -39,7 +39,7 @@ void timePart(benchmark::State& state, std::string_view day, std::string_view pa
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const days::NamedDay& entry : days::table) {
+    for (const days::NamedDay& entry : days::registry) {
         const std::string prefix(entry.name);
         const std::string_view name = entry.name;
         const Day* day = &entry.day;

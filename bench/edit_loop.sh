@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The edit, build and test loop of a user with 25 days, one of them shaped
-# like a real day (bench/edit_loop_day/: 60 lines or so, the standard
+# like a real day (bench/edit_loop_day/: its own parser, the standard
 # headers that days use most and two of shared/), in a throw-away clone
 # built as the README builds it, and built again beside it with
 # -DTARNWICK_PCH=OFF, without the days' precompiled header: a build with
@@ -25,7 +25,7 @@ names=(two three four five six seven eight nine ten eleven twelve thirteen fourt
 for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
 tools/new-day ledger >/dev/null
 cp "$source_tree/bench/edit_loop_day/main.cpp" ledger/
-echo "days: $(tools/listed-days | grep -c .), cores: $(nproc), generator: $generator"
+echo "days: $(scripts/listed-days | grep -c .), cores: $(nproc), generator: $generator"
 cmake -B build -G "$generator" >/dev/null
 cmake -B build-nopch -G "$generator" -DTARNWICK_PCH=OFF >/dev/null
 # Both builds up to date, before each measure.

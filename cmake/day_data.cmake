@@ -31,13 +31,13 @@
 
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 
-# Names that a stem cannot take, as tools/names/ lists them: the C++
+# Names that a stem cannot take, as scaffold/names/ lists them: the C++
 # keywords and alternative tokens; the names that the standard headers
 # declare at global scope or define as macros, which a constant of the
 # day's namespace would hide from the day's code or be rewritten by; and
 # std, which the day's own code must still reach.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../tools/names/keywords.txt tarnwick_reserved_stems REGEX "^[^#]")
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../tools/names/standard.txt tarnwick_standard_names REGEX "^[^#]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/keywords.txt tarnwick_reserved_stems REGEX "^[^#]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/standard.txt tarnwick_standard_names REGEX "^[^#]")
 list(APPEND tarnwick_reserved_stems ${tarnwick_standard_names} std)
 
 # Writes `content` to `file` only where it differs, so that what includes
@@ -53,7 +53,7 @@ endfunction()
 # sorted by name, and day_has_input_NAME where one is input.txt.
 function(tarnwick_find_day_data name folder)
   file(GLOB files CONFIGURE_DEPENDS ${folder}/${name}/*.txt)
-  if(TARNWICK_INPUTS_DIR AND NOT folder STREQUAL "${TARNWICK_DAYS_ROOT}/tools")
+  if(TARNWICK_INPUTS_DIR AND NOT folder STREQUAL "${TARNWICK_DAYS_ROOT}/scaffold")
     file(GLOB elsewhere CONFIGURE_DEPENDS ${TARNWICK_INPUTS_DIR}/${name}/*.txt)
     foreach(file IN LISTS elsewhere)
       get_filename_component(file_name ${file} NAME)

@@ -1,6 +1,6 @@
 # Reads the list of days (days.txt) and, for each day, builds the day's
-# library from its folder and its place in the day table: the source
-# days.cpp, written into the build, which defines the table that days.hpp
+# library from its folder and its place in the day registry: the source
+# days.cpp, written into the build, which defines the registry that runner/days.hpp
 # declares for the driver, tools/solve, tools/days-table and the
 # benchmarks. A day is bound by its two functions, NAME::answerFor and
 # NAME::followUpFor, given NAME::input, or by a Day type of its own that
@@ -12,7 +12,7 @@
 #   TARNWICK_DAYS_WITH_SOLUTION  those the program has a solution for: all
 #                                but the days whose input is not there;
 #   TARNWICK_DAYS_ROOT           the folder that holds the days;
-#   tarnwick_days                the day table, a target with every day's
+#   tarnwick_days                the day registry, a target with every day's
 #                                library behind it;
 #   day_NAME                     each day's library, and the scaffold's
 #                                sample day's, which the day's tests link;
@@ -21,7 +21,7 @@
 #   tarnwick_day_headers         with TARNWICK_PCH, the precompiled header
 #                                that every day's library is compiled with,
 #                                and tarnwick_unoptimised_headers, the one of
-#                                the day table and the days' test data;
+#                                the day registry and the days' test data;
 #   day_type_of_NAME             the Day type that binds the day in the
 #                                table, and day_headers_of_NAME, the
 #                                includes that declare it;
@@ -41,11 +41,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/day_data.cmake)
 set(TARNWICK_DAYS_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 set(TARNWICK_DAY_LIST ${TARNWICK_DAYS_ROOT}/days.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAY_LIST})
-# days.txt is read by tools/listed-days, the one rule that the scripts
+# days.txt is read by scripts/listed-days, the one rule that the scripts
 # which read it share: blanks stripped, empty lines and comments skipped.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/tools/listed-days)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARNWICK_DAYS_ROOT}/scripts/listed-days)
 execute_process(
-  COMMAND bash ${TARNWICK_DAYS_ROOT}/tools/listed-days --numbered ${TARNWICK_DAY_LIST}
+  COMMAND bash ${TARNWICK_DAYS_ROOT}/scripts/listed-days --numbered ${TARNWICK_DAY_LIST}
   OUTPUT_VARIABLE listed
   RESULT_VARIABLE unreadable
   ERROR_VARIABLE reason)
@@ -94,10 +94,10 @@ if(TARNWICK_DAYS)
   endif()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/tools/names/project.txt
-  ${TARNWICK_DAYS_ROOT}/tools/names/keywords.txt ${TARNWICK_DAYS_ROOT}/tools/names/standard.txt)
+  ${TARNWICK_DAYS_ROOT}/tools/check-day-name ${TARNWICK_DAYS_ROOT}/scaffold/names/project.txt
+  ${TARNWICK_DAYS_ROOT}/scaffold/names/keywords.txt ${TARNWICK_DAYS_ROOT}/scaffold/names/standard.txt)
 
-# How the day table holds a day, told by the day's main.hpp: a day that
+# How the day registry holds a day, told by the day's main.hpp: a day that
 # declares a Day type of its own there, `class TYPE final : public Day`, is
 # that type; every other day is its two functions that work from a puzzle
 # text, NAME::answerFor and NAME::followUpFor, given NAME::input.
@@ -117,7 +117,7 @@ function(tarnwick_bind_day name folder)
     set(day_type_of_${name} ${CMAKE_MATCH_2} PARENT_SCOPE)
     set(day_headers_of_${name} "#include \"${name}/main.hpp\"\n" PARENT_SCOPE)
   else()
-    set(day_type_of_${name} "FromPuzzle<${name}::answerFor, ${name}::followUpFor, ${name}::input>" PARENT_SCOPE)
+    set(day_type_of_${name} "DayFromPuzzle<${name}::answerFor, ${name}::followUpFor, ${name}::input>" PARENT_SCOPE)
     set(day_headers_of_${name} "#include \"${name}/main.hpp\"\n#include \"${name}/data_files.hpp\"\n" PARENT_SCOPE)
     set(day_from_puzzle_${name} ON PARENT_SCOPE)
   endif()
@@ -174,9 +174,9 @@ foreach(header IN LISTS day_headers)
   endif()
 endforeach()
 
-# A day table's source, `file`: the days' includes, and the entries of the
+# A day registry's source, `file`: the days' includes, and the entries of the
 # days with their input and of those without it, each a line.
-function(tarnwick_write_day_table file includes entries without_input_entries)
+function(tarnwick_write_day_registry file includes entries without_input_entries)
   string(REGEX MATCHALL "\n" lines "${entries}")
   list(LENGTH lines count)
   string(REGEX MATCHALL "\n" lines "${without_input_entries}")
@@ -185,8 +185,8 @@ function(tarnwick_write_day_table file includes entries without_input_entries)
 // Do not edit: add a day with tools/new-day, or a line in days.txt.
 #include <array>
 
-#include \"days.hpp\"
-#include \"from_puzzle.hpp\"
+#include \"runner/days.hpp\"
+#include \"runner/from_puzzle.hpp\"
 ${includes}
 namespace days {
 namespace {
@@ -203,16 +203,16 @@ ${without_input_entries}}};
 
 }  // namespace
 
-constinit const std::span<const NamedDay> table{entries};
+constinit const std::span<const NamedDay> registry{entries};
 constinit const std::span<const NamedDay> withoutInput{entriesWithoutInput};
 
 }  // namespace days
 ")
 endfunction()
 
-# The day table: a constant of each day's type, in the order of days.txt;
+# The day registry: a constant of each day's type, in the order of days.txt;
 # and the days whose input is not in this build, for tools/solve. Each day
-# gets a table of its own too, of that day alone, for its runner
+# gets a registry of its own too, of that day alone, for its runner
 # (solve_NAME, tools/solve's program), which then needs no other day's
 # code: a day that does not compile stops no other day's runner.
 set(day_includes "")
@@ -228,16 +228,16 @@ foreach(name IN LISTS TARNWICK_DAYS)
   set(entry "    {\"${name}\", solution<${day_type_of_${name}}>, ${functions}, ${line_of_${name}}},\n")
   if(day_without_input_${name})
     string(APPEND without_input_entries "${entry}")
-    tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/solve/${name}/day.cpp
-                             "${day_headers_of_${name}}" "" "${entry}")
+    tarnwick_write_day_registry(${CMAKE_BINARY_DIR}/generated/solve/${name}/day.cpp
+                                "${day_headers_of_${name}}" "" "${entry}")
   else()
     string(APPEND day_entries "${entry}")
-    tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/solve/${name}/day.cpp
-                             "${day_headers_of_${name}}" "${entry}" "")
+    tarnwick_write_day_registry(${CMAKE_BINARY_DIR}/generated/solve/${name}/day.cpp
+                                "${day_headers_of_${name}}" "${entry}" "")
   endif()
 endforeach()
-tarnwick_write_day_table(${CMAKE_BINARY_DIR}/generated/table/days.cpp
-                         "${day_includes}" "${day_entries}" "${without_input_entries}")
+tarnwick_write_day_registry(${CMAKE_BINARY_DIR}/generated/registry/days.cpp
+                            "${day_includes}" "${day_entries}" "${without_input_entries}")
 
 # Code that days share: every .cpp of shared/ in one library that every day
 # links, and so the day tests and the benchmarks; a header of shared/ is
@@ -275,7 +275,7 @@ if(TARNWICK_PCH)
     <algorithm> <array> <functional> <map> <numeric> <optional> <queue> <set> <stdexcept>
     <string> <string_view> <unordered_map> <unordered_set> <vector> ${shared_headers})
 
-  # The files the build compiles without optimising, the day table and
+  # The files the build compiles without optimising, the day registry and
   # each day's test data, get one of their own, as a header precompiled
   # for the days would not serve them: what they include in common.
   set(own_file ${CMAKE_BINARY_DIR}/generated/day_headers/unoptimised_headers.cpp)
@@ -285,7 +285,7 @@ if(TARNWICK_PCH)
   target_compile_options(tarnwick_unoptimised_headers PRIVATE -O0)
   target_precompile_headers(tarnwick_unoptimised_headers PRIVATE
     <array> <optional> <span> <string> <string_view> <utility> <vector>
-    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/from_puzzle.hpp)
+    ${TARNWICK_DAYS_ROOT}/day.hpp ${TARNWICK_DAYS_ROOT}/runner/from_puzzle.hpp)
 endif()
 
 # What a day's NAME/day.cmake may say, a line for each library of Debian's
@@ -468,10 +468,10 @@ endfunction()
 # lacks an include (.ci/run).
 add_custom_target(every_day)
 
-add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/table/days.cpp)
+add_library(tarnwick_days OBJECT ${CMAKE_BINARY_DIR}/generated/registry/days.cpp)
 # The table is constants, which optimising gains nothing: compiled without,
 # it costs a day that is added less time, and the program nothing.
-set_source_files_properties(${CMAKE_BINARY_DIR}/generated/table/days.cpp PROPERTIES COMPILE_OPTIONS -O0)
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/registry/days.cpp PROPERTIES COMPILE_OPTIONS -O0)
 target_include_directories(tarnwick_days PUBLIC ${TARNWICK_DAYS_ROOT})
 if(TARNWICK_PCH)
   target_precompile_headers(tarnwick_days REUSE_FROM tarnwick_unoptimised_headers)
@@ -483,6 +483,6 @@ endforeach()
 
 # What tools/new-day copies a new day from: built and tested as a day is,
 # under a name that no day can take, so that it stays a working day.
-tarnwick_bind_day(sample_day ${TARNWICK_DAYS_ROOT}/tools)
-tarnwick_find_day_data(sample_day ${TARNWICK_DAYS_ROOT}/tools)
-tarnwick_add_day_library(sample_day ${TARNWICK_DAYS_ROOT}/tools)
+tarnwick_bind_day(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)
+tarnwick_find_day_data(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)
+tarnwick_add_day_library(sample_day ${TARNWICK_DAYS_ROOT}/scaffold)

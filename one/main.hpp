@@ -4,7 +4,7 @@
 
 #include "day.hpp"
 
-// Day one's solution, as the day table knows it.
+// Day one's solution, as the day registry knows it.
 class One final : public Day {
 public:
     std::string Answer() const override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "day.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace check {
 
@@ -109,9 +110,8 @@ struct DayUnderTest {
     std::string_view missingInput;
     // A day that works from a puzzle text: its two functions and its input,
     // so that the tests can hand the input to them as a copy of its own.
-    using FromPuzzle = std::string (*)(std::string_view puzzle);
-    FromPuzzle answerFor = nullptr;
-    FromPuzzle followUpFor = nullptr;
+    PuzzlePart answerFor = nullptr;
+    PuzzlePart followUpFor = nullptr;
     const std::string_view* input = nullptr;
 };
 

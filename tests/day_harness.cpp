@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "large_stack.hpp"
+#include "runner/large_stack.hpp"
 #include "tests/day_checks.hpp"
 #include "tests/exact_copy.hpp"
 #include "tests/output_of.hpp"
@@ -71,8 +71,7 @@ std::optional<std::string_view> withoutItsFinalLineFeed(const check::Example& ex
 // for a day with a Day type of its own, as its operation. A day that works
 // from a puzzle text is given a copy of its own of the input, which the
 // sanitizers guard at its end as they cannot the program's data.
-std::string forInput(check::DayUnderTest::FromPuzzle fromPuzzle,
-                     std::string (Day::*operation)() const) {
+std::string forInput(PuzzlePart fromPuzzle, std::string (Day::*operation)() const) {
     return onLargeStack([=] {
         if (fromPuzzle == nullptr) return (tested.day.*operation)();
         const check::ExactCopy input(*tested.input);

@@ -178,10 +178,11 @@ TEST(DayNames, RefusedByTheScaffoldChangeNothing) {
     ASSERT_NE(mkdtemp(name), nullptr);
     const fs::path project = name;
     const fs::path source = TARNWICK_SOURCE_DIR;
-    fs::create_directories(project / "tools");
     for (const char* file : {"days.txt", "day.hpp"}) fs::copy(source / file, project / file);
-    for (const char* tool : {"new-day", "check-day-name", "listed-days", "names", "sample_day"}) {
-        fs::copy(source / "tools" / tool, project / "tools" / tool, fs::copy_options::recursive);
+    for (const char* read : {"tools/new-day", "tools/check-day-name", "scripts/listed-days",
+                             "scaffold/names", "scaffold/sample_day"}) {
+        fs::create_directories((project / read).parent_path());
+        fs::copy(source / read, project / read, fs::copy_options::recursive);
     }
     const std::string before = contentsOf(project);
     for (const std::string refused : {"int", "constinit", "Two", "exit", "main"}) {

@@ -1,4 +1,4 @@
-// A day table of stand-in days for the days table's --timeout: a day whose
+// A day registry of stand-in days for the days table's --timeout: a day whose
 // follow-up never ends, beside a slow day and a quick one, and a day whose
 // answer throws once it is timed, after its first call answered; built
 // into a copy of its program in place of the days of days.txt.
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <thread>
 
-#include "days.hpp"
-#include "from_puzzle.hpp"
+#include "runner/days.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace {
 
@@ -36,13 +36,13 @@ template <typename Solution>
 constexpr Solution solution{};
 
 constexpr std::array<days::NamedDay, 4> entries{{
-    {"slow", solution<FromPuzzle<slow, slow, twoLines>>, slow, slow, &twoLines, 1},
-    {"network", solution<FromPuzzle<quick, endless, twoLines>>, quick, endless, &twoLines, 2},
-    {"fickle", solution<FromPuzzle<fickle, quick, twoLines>>, fickle, quick, &twoLines, 3},
-    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 4},
+    {"slow", solution<DayFromPuzzle<slow, slow, twoLines>>, slow, slow, &twoLines, 1},
+    {"network", solution<DayFromPuzzle<quick, endless, twoLines>>, quick, endless, &twoLines, 2},
+    {"fickle", solution<DayFromPuzzle<fickle, quick, twoLines>>, fickle, quick, &twoLines, 3},
+    {"quick", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 4},
 }};
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/days_table_rows.hpp"
+#include "runner/days_table_rows.hpp"
 
 namespace {
 

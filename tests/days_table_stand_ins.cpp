@@ -1,4 +1,4 @@
-// A day table of stand-in days, for the tests of tools/days-table: built
+// A day registry of stand-in days, for the tests of tools/days-table: built
 // into a copy of its program in place of the days of days.txt. Their
 // relative speeds are known, and some of them fail.
 #include <array>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <thread>
 
-#include "days.hpp"
-#include "from_puzzle.hpp"
+#include "runner/days.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace {
 
@@ -39,16 +39,16 @@ constexpr Solution solution{};
 
 // Two failing days, then a sound one: each failure counts, not the last day's.
 constexpr std::array<days::NamedDay, 6> entries{{
-    {"quick", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 1},
-    {"slow", solution<FromPuzzle<quick, slow, twoLines>>, quick, slow, &twoLines, 2},
-    {"later", solution<FromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
+    {"quick", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 1},
+    {"slow", solution<DayFromPuzzle<quick, slow, twoLines>>, quick, slow, &twoLines, 2},
+    {"later", solution<DayFromPuzzle<notSolved, followUpNotSolved, twoLines>>, notSolved,
      followUpNotSolved, &twoLines, 3},
-    {"rope", solution<FromPuzzle<fails, quick, twoLines>>, fails, quick, &twoLines, 4},
-    {"knot", solution<FromPuzzle<quick, fails, twoLines>>, quick, fails, &twoLines, 5},
-    {"sound", solution<FromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 6},
+    {"rope", solution<DayFromPuzzle<fails, quick, twoLines>>, fails, quick, &twoLines, 4},
+    {"knot", solution<DayFromPuzzle<quick, fails, twoLines>>, quick, fails, &twoLines, 5},
+    {"sound", solution<DayFromPuzzle<quick, quick, twoLines>>, quick, quick, &twoLines, 6},
 }};
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{};

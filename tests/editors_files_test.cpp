@@ -2,7 +2,7 @@
 // editor's own, which a save of the user's never is.
 #include <gtest/gtest.h>
 
-#include "tools/editors_files.hpp"
+#include "runner/editors_files.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "large_stack.hpp"
+#include "runner/large_stack.hpp"
 #include "shared/cycles.hpp"
 #include "shared/grid.hpp"
 #include "shared/memo.hpp"

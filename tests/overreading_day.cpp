@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "from_puzzle.hpp"
+#include "runner/from_puzzle.hpp"
 #include "tests/day_checks.hpp"
 
 namespace overreading {
@@ -33,7 +33,7 @@ namespace {
 // The input as the build places it, among the rest of the program's data.
 constexpr char data[] = "1\n2\n3\nthe next file";
 constexpr std::string_view input{data, 6};
-constexpr FromPuzzle<overreading::answerFor, overreading::answerFor, input> day{};
+constexpr DayFromPuzzle<overreading::answerFor, overreading::answerFor, input> day{};
 
 }  // namespace
 

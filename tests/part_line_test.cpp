@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tools/part_line.hpp"
+#include "runner/part_line.hpp"
 
 namespace {
 

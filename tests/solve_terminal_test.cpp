@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/part_line.hpp"
+#include "runner/part_line.hpp"
 
 namespace {
 

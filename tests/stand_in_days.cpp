@@ -1,4 +1,4 @@
-// A day table of stand-in days, for the tests of what the driver,
+// A day registry of stand-in days, for the tests of what the driver,
 // tools/solve and tools/days-table do with a day that fails, crashes,
 // recurses deep, runs forever, has no input yet or writes to standard
 // output itself: built into copies of them in place of the days of
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "days.hpp"
-#include "from_puzzle.hpp"
+#include "runner/days.hpp"
+#include "runner/from_puzzle.hpp"
 
 namespace {
 
@@ -116,38 +116,40 @@ constexpr Solution solution{};
 
 // Each listed at its line, in the order that tools/days-table shows them.
 constexpr std::array<days::NamedDay, 13> entries{{
-    {"lines", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount, &twoLines,
-     1},
-    {"rope", solution<FromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount,
+    {"lines", solution<DayFromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount,
+     &twoLines, 1},
+    {"rope", solution<DayFromPuzzle<badDirection, byteCount, twoLines>>, badDirection, byteCount,
      &twoLines, 2},
-    {"late", solution<FromPuzzle<early, throwsAnInt, twoLines>>, early, throwsAnInt, &twoLines, 3},
-    {"knot", solution<FromPuzzle<twoLineMessage, byteCount, twoLines>>, twoLineMessage, byteCount,
-     &twoLines, 4},
-    {"carriage", solution<FromPuzzle<badLine, byteCount, twoLines>>, badLine, byteCount, &twoLines,
-     5},
+    {"late", solution<DayFromPuzzle<early, throwsAnInt, twoLines>>, early, throwsAnInt, &twoLines,
+     3},
+    {"knot", solution<DayFromPuzzle<twoLineMessage, byteCount, twoLines>>, twoLineMessage,
+     byteCount, &twoLines, 4},
+    {"carriage", solution<DayFromPuzzle<badLine, byteCount, twoLines>>, badLine, byteCount,
+     &twoLines, 5},
     {"none", solution<WithoutInput>, nullptr, nullptr, nullptr, 6},
-    {"pointer", solution<FromPuzzle<nullPointer, byteCount, twoLines>>, nullPointer, byteCount,
+    {"pointer", solution<DayFromPuzzle<nullPointer, byteCount, twoLines>>, nullPointer, byteCount,
      &twoLines, 8},
-    {"aborts", solution<FromPuzzle<aborts, byteCount, twoLines>>, aborts, byteCount, &twoLines, 9},
-    {"divide", solution<FromPuzzle<perDigit, byteCount, twoLines>>, perDigit, byteCount, &twoLines,
-     10},
-    {"deep", solution<FromPuzzle<deepRecursion, byteCount, twoLines>>, deepRecursion, byteCount,
+    {"aborts", solution<DayFromPuzzle<aborts, byteCount, twoLines>>, aborts, byteCount, &twoLines,
+     9},
+    {"divide", solution<DayFromPuzzle<perDigit, byteCount, twoLines>>, perDigit, byteCount,
+     &twoLines, 10},
+    {"deep", solution<DayFromPuzzle<deepRecursion, byteCount, twoLines>>, deepRecursion, byteCount,
      &twoLines, 11},
-    {"endless", solution<FromPuzzle<endless, byteCount, twoLines>>, endless, byteCount, &twoLines,
-     12},
-    {"blank", solution<FromPuzzle<lineCount, byteCount, nothing>>, lineCount, byteCount, &nothing,
-     13},
-    {"chatty", solution<FromPuzzle<chattyLineCount, byteCount, twoLines>>, chattyLineCount,
+    {"endless", solution<DayFromPuzzle<endless, byteCount, twoLines>>, endless, byteCount,
+     &twoLines, 12},
+    {"blank", solution<DayFromPuzzle<lineCount, byteCount, nothing>>, lineCount, byteCount,
+     &nothing, 13},
+    {"chatty", solution<DayFromPuzzle<chattyLineCount, byteCount, twoLines>>, chattyLineCount,
      byteCount, &twoLines, 14},
 }};
 
 // A day whose puzzle input is not in the build.
 constexpr std::array<days::NamedDay, 1> entriesWithoutInput{{
-    {"absent", solution<FromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount,
+    {"absent", solution<DayFromPuzzle<lineCount, byteCount, twoLines>>, lineCount, byteCount,
      &twoLines, 7},
 }};
 
 }  // namespace
 
-constinit const std::span<const days::NamedDay> days::table{entries};
+constinit const std::span<const days::NamedDay> days::registry{entries};
 constinit const std::span<const days::NamedDay> days::withoutInput{entriesWithoutInput};

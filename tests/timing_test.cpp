@@ -1,4 +1,4 @@
-#include "timing/timing.hpp"
+#include "runner/timing/timing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
     static timing::Seconds timed(std::chrono::nanoseconds each) {
         const PartTaking part{each};
         const timing::FirstCall first = timing::firstCall<StandInClock>(part);
-        EXPECT_TRUE(first.given.answered);
+        EXPECT_TRUE(first.given.answer.has_value());
         EXPECT_EQ(first.took, timing::Seconds(each));
         return timing::eachCall<StandInClock>(part, first.took);
     }

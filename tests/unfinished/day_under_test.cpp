@@ -2,14 +2,14 @@
 // puzzle input there but empty, as tools/new-day leaves it.
 #include <string_view>
 
-#include "from_puzzle.hpp"
+#include "runner/from_puzzle.hpp"
 #include "unfinished/day_tests.hpp"
 #include "unfinished/main.hpp"
 
 namespace {
 
 constexpr std::string_view input;
-constexpr FromPuzzle<unfinished::answerFor, unfinished::followUpFor, input> day{};
+constexpr DayFromPuzzle<unfinished::answerFor, unfinished::followUpFor, input> day{};
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "attempt.hpp"
+#include "runner/attempt.hpp"
 
 namespace timing {
 

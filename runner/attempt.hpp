@@ -1,14 +1,15 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// What one part of a day gave: its answer, or the message of what it
-// threw instead.
+// What one part of a day gave: its answer, or, where it gave none, the
+// message of what it threw instead.
 struct Attempt {
-    bool answered = false;
-    std::string text;
+    std::optional<std::string> answer;
+    std::string failure;
 };
 
 // Runs one part of a day. A day that throws has failed, and says so: what
@@ -16,11 +17,11 @@ struct Attempt {
 template <typename Part>
 Attempt attempt(const Part& part) {
     try {
-        return {true, part()};
+        return {part(), ""};
     } catch (const std::exception& failure) {
-        return {false, failure.what()};
+        return {std::nullopt, failure.what()};
     } catch (...) {
-        return {false, "unknown exception"};
+        return {std::nullopt, "unknown exception"};
     }
 }
 

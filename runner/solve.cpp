@@ -2,10 +2,10 @@
 // any input: each FILE in turn, standard input for -, or the day's built-in
 // input when no FILE is given; and prints, for each input, where it came
 // from and both answers with their times. Built for each day as the day's
-// own program, solve_NAME, with a day table of that day alone
+// own program, solve_NAME, with a day registry of that day alone
 // (build/generated/solve/NAME/day.cpp), which tools/solve builds and runs.
 //
-// Each part runs in a process of its own (tools/isolated_part.hpp), so that
+// Each part runs in a process of its own (runner/isolated_part.hpp), so that
 // one that crashes or, with --timeout, runs too long is told of like one
 // that throws, and the rest still runs.
 //
@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "days.hpp"
-#include "timing/timing.hpp"
-#include "tools/isolated_part.hpp"
-#include "tools/part_line.hpp"
-#include "tools/timeout_option.hpp"
+#include "runner/days.hpp"
+#include "runner/isolated_part.hpp"
+#include "runner/part_line.hpp"
+#include "runner/timeout_option.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 
@@ -44,7 +44,7 @@ const days::NamedDay* dayIn(std::span<const days::NamedDay> days, std::string_vi
 
 std::string dayNames() {
     std::string names;
-    for (const auto list : {days::table, days::withoutInput}) {
+    for (const auto list : {days::registry, days::withoutInput}) {
         for (const days::NamedDay& entry : list) {
             names.append(names.empty() ? "" : ", ").append(entry.name);
         }
@@ -132,12 +132,12 @@ struct Runner {
             std::cout << (early.empty() ? line : rewrittenLine(early, line)) << std::endl;
         };
         if (result.outcome == isolated::Outcome::answered) {
-            printLine(partLine(name, timing::readable(result.each), result.text));
+            printLine(partLine(name, timing::readable(result.each), result.answer));
             return true;
         }
         const std::string shown = result.outcome == isolated::Outcome::failed    ? "failed"
                                   : result.outcome == isolated::Outcome::crashed ? "crashed"
-                                                                                 : result.text;
+                                                                                 : result.failure;
         printLine("  " + std::string(name) + ": " + shown);
         std::cerr << failureLine("solve", day, name, result.told()) << std::flush;
         return false;
@@ -161,12 +161,12 @@ int main(int argc, char** argv) {
     }
     std::optional<int> timeout;
     if (!args.empty() && args[0] == "--timeout") {
-        timeout = args.size() > 1 ? timeoutSeconds(args[1]) : std::nullopt;
-        if (!timeout) {
-            std::cerr << (args.size() > 1 ? timeoutRefusal("solve", args[1])
-                                          : std::string(usage) + '\n');
+        if (args.size() < 2) {
+            std::cerr << usage << '\n';
             return 1;
         }
+        timeout = readTimeout("solve", args[1]);
+        if (!timeout) return 1;
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) {
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const days::NamedDay* withoutInput = dayIn(days::withoutInput, args[0]);
-    const days::NamedDay* day = withoutInput ? withoutInput : dayIn(days::table, args[0]);
+    const days::NamedDay* day = withoutInput ? withoutInput : dayIn(days::registry, args[0]);
     if (day == nullptr) {
         std::cerr << "solve: no day " << args[0] << ": the days are " << dayNames() << '\n';
         return 1;

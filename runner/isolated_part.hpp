@@ -24,10 +24,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "io/write_all.hpp"
-#include "large_stack.hpp"
-#include "timing/timing.hpp"
+#include "runner/large_stack.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace isolated {
 
@@ -35,15 +36,42 @@ enum class Outcome : char { answered = 'a', failed = 'f', crashed = 'c', timedOu
 
 struct Result {
     Outcome outcome = Outcome::crashed;
-    // The answer; what the part threw; why its process ended; or how long
+    std::string answer;  // where the outcome is answered
+    // Otherwise: what the part threw, why its process ended, or how long
     // it ran before it was stopped.
-    std::string text;
+    std::string failure;
     bool timed = false;      // whether the part was timed, as it asked
     timing::Seconds each{};  // then, how long one call takes
 
     // Why the part gave no answer, for the line that tells of it.
-    std::string told() const { return outcome == Outcome::crashed ? "crashed: " + text : text; }
+    std::string told() const {
+        return outcome == Outcome::crashed ? "crashed: " + failure : failure;
+    }
+    // The one of the two that the outcome tells of, as the child sends it.
+    const std::string& sent() const { return outcome == Outcome::answered ? answer : failure; }
 };
+
+// A part that answered.
+inline Result answeredWith(std::string answer) {
+    Result result;
+    result.outcome = Outcome::answered;
+    result.answer = std::move(answer);
+    return result;
+}
+
+// A part that gave no answer, and why.
+inline Result unanswered(Outcome outcome, std::string failure) {
+    Result result;
+    result.outcome = outcome;
+    result.failure = std::move(failure);
+    return result;
+}
+
+// The result of `outcome` whose text, as the child sends it, is `text`.
+inline Result resultSent(Outcome outcome, std::string text) {
+    return outcome == Outcome::answered ? answeredWith(std::move(text))
+                                        : unanswered(outcome, std::move(text));
+}
 
 // Why a child ended that sent back no answer: the signal that ended it,
 // or its status (the sanitizers end a process with status 1 where they
@@ -65,10 +93,10 @@ constexpr std::size_t sizeField = sizeof(std::uint64_t);
 constexpr std::size_t timeMessageSize = 1 + sizeof(double);
 
 inline std::string firstMessageOf(const Result& result) {
-    const std::uint64_t size = 1 + result.text.size();
+    const std::uint64_t size = 1 + result.sent().size();
     std::string message(reinterpret_cast<const char*>(&size), sizeField);
     message += static_cast<char>(result.outcome);
-    return message.append(result.text);
+    return message.append(result.sent());
 }
 
 constexpr char failedInTiming = 'f';
@@ -77,7 +105,7 @@ inline std::string timeMessageOf(const Result& result, bool failedAfterFirstCall
     std::string message(1, failedAfterFirstCall ? failedInTiming : result.timed ? '1' : '0');
     const double seconds = result.each.count();
     message.append(reinterpret_cast<const char*>(&seconds), sizeof seconds);
-    return failedAfterFirstCall ? message.append(result.text) : message;
+    return failedAfterFirstCall ? message.append(result.failure) : message;
 }
 
 // The size of the first message where `bytes` hold all of it.
@@ -91,8 +119,8 @@ inline std::optional<std::size_t> firstMessageSize(std::string_view bytes) {
 
 // What the first message tells: the outcome and the text, untimed.
 inline Result firstResultOf(std::string_view bytes, std::size_t size) {
-    return {static_cast<Outcome>(bytes[sizeField]),
-            std::string(bytes.substr(sizeField + 1, size - sizeField - 1))};
+    return resultSent(static_cast<Outcome>(bytes[sizeField]),
+                      std::string(bytes.substr(sizeField + 1, size - sizeField - 1)));
 }
 
 // Both messages; none where the second is not all there.
@@ -100,7 +128,7 @@ inline std::optional<Result> resultOf(std::string_view bytes) {
     const std::optional<std::size_t> size = firstMessageSize(bytes);
     if (!size || bytes.size() < *size + timeMessageSize) return std::nullopt;
     if (bytes[*size] == failedInTiming) {
-        return Result{Outcome::failed, std::string(bytes.substr(*size + timeMessageSize))};
+        return unanswered(Outcome::failed, std::string(bytes.substr(*size + timeMessageSize)));
     }
     Result result = firstResultOf(bytes, *size);
     result.timed = bytes[*size] == '1';
@@ -122,19 +150,20 @@ bool inChild(const Part& part, const Timed& timed, int fd) {
         // A value to return, as onLargeStack hands one back.
         (void)onLargeStack([&] {
             const timing::FirstCall first = timing::firstCall(part);
-            result = {first.given.answered ? Outcome::answered : Outcome::failed, first.given.text};
-            failedFirst = !first.given.answered;
+            result = first.given.answer ? answeredWith(*first.given.answer)
+                                        : unanswered(Outcome::failed, first.given.failure);
+            failedFirst = !first.given.answer;
             sent = io::writeAllReportingBrokenPipe(fd, firstMessageOf(result)) == 0;
-            if (sent && first.given.answered && timed(std::string_view(result.text))) {
+            if (sent && first.given.answer && timed(std::string_view(result.answer))) {
                 result.timed = true;
                 result.each = timing::eachCall(part, first.took);
             }
             return true;
         });
     } catch (const std::exception& failure) {
-        result = {Outcome::failed, failure.what()};
+        result = unanswered(Outcome::failed, failure.what());
     } catch (...) {
-        result = {Outcome::failed, "unknown exception"};
+        result = unanswered(Outcome::failed, "unknown exception");
     }
     if (!sent) {
         // What failed before the first message was sent (the large stack
@@ -189,7 +218,8 @@ Result run(const Part& part, std::optional<int> timeout, const Timed& timed,
     std::fflush(nullptr);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        return {Outcome::failed, std::string("no pipe for the part: ") + std::strerror(errno)};
+        return unanswered(Outcome::failed,
+                          std::string("no pipe for the part: ") + std::strerror(errno));
     }
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (timeout) deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*timeout);
@@ -202,7 +232,8 @@ Result run(const Part& part, std::optional<int> timeout, const Timed& timed,
     ::close(ends[1]);
     if (child < 0) {
         ::close(ends[0]);
-        return {Outcome::failed, std::string("no process for the part: ") + std::strerror(errno)};
+        return unanswered(Outcome::failed,
+                          std::string("no process for the part: ") + std::strerror(errno));
     }
     std::string report;
     bool told = false;
@@ -212,17 +243,18 @@ Result run(const Part& part, std::optional<int> timeout, const Timed& timed,
         if (!size) return;
         told = true;
         const Result first = firstResultOf(report, *size);
-        if (first.outcome == Outcome::answered) answered(std::string_view(first.text));
+        if (first.outcome == Outcome::answered) answered(std::string_view(first.answer));
     });
     ::close(ends[0]);
     if (!ended) ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!ended) return {Outcome::timedOut, "timed out after " + std::to_string(*timeout) + " s"};
+    if (!ended)
+        return unanswered(Outcome::timedOut, "timed out after " + std::to_string(*timeout) + " s");
     const std::optional<Result> result = resultOf(report);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !result) {
-        return {Outcome::crashed, endedBecause(status)};
+        return unanswered(Outcome::crashed, endedBecause(status));
     }
     return *result;
 }

@@ -1,5 +1,5 @@
 // The days table made of rows that other programs measured: reads the
-// records of tools/days_table_rows.hpp on standard input and prints the
+// records of runner/days_table_rows.hpp on standard input and prints the
 // table, as days_table itself prints it. tools/days-table makes the table
 // this way when a day does not build: each other day is built and run by
 // a program of its own, and this one, which links no day, joins them.
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/days_table_rows.hpp"
+#include "runner/days_table_rows.hpp"
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--does-not-build") {

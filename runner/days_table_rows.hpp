@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "timing/timing.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace days_table {
 

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/editors_files.hpp"
+#include "runner/editors_files.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // takes and the day's total, the total over all days and which day is the
 // slowest, as a Markdown table. tools/days-table prints it, or writes it
 // into the README. Each part runs in a process of its own
-// (tools/isolated_part.hpp): a day that fails, crashes or runs past the
+// (runner/isolated_part.hpp): a day that fails, crashes or runs past the
 // timeout (60 s, or --timeout SECONDS) is told of on standard error, and
 // the table goes on with the other days; the exit status is then 1. A part
 // stopped counts for what it ran, and makes its day's total, and the total
@@ -10,7 +10,7 @@
 // input is empty, or not in the build, shows as `no input`.
 //
 // With --records it prints each day's row as a record instead, for
-// tools/days_table_from_records.cpp to make a table of.
+// runner/days_table_from_records.cpp to make a table of.
 //
 // Usage: days_table [--timeout SECONDS] [--records]
 #include <algorithm>
@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "days.hpp"
-#include "timing/timing.hpp"
-#include "tools/days_table_rows.hpp"
-#include "tools/isolated_part.hpp"
-#include "tools/timeout_option.hpp"
+#include "runner/days.hpp"
+#include "runner/days_table_rows.hpp"
+#include "runner/isolated_part.hpp"
+#include "runner/timeout_option.hpp"
+#include "runner/timing/timing.hpp"
 
 namespace {
 
@@ -69,14 +69,14 @@ Part partOf(std::string_view day, std::string_view name, std::string (Day::*oper
         return {prefix + cell(given.told()), "", {}, PartState::failed};
     }
     if (!given.timed) return {"not solved", "", {}, PartState::untimed};
-    return {cell(given.text), timing::readable(given.each), given.each, PartState::timed};
+    return {cell(given.answer), timing::readable(given.each), given.each, PartState::timed};
 }
 
 // Every day, those whose input is not in the build among them, in the
 // order of days.txt.
 std::vector<const days::NamedDay*> listedDays() {
     std::vector<const days::NamedDay*> listed;
-    for (const auto list : {days::table, days::withoutInput}) {
+    for (const auto list : {days::registry, days::withoutInput}) {
         for (const days::NamedDay& entry : list) listed.push_back(&entry);
     }
     std::stable_sort(
@@ -85,7 +85,9 @@ std::vector<const days::NamedDay*> listedDays() {
     return listed;
 }
 
-bool isWithoutInput(const days::NamedDay& entry) {
+// Whether the day has no input to run on, which its row shows: its
+// input is not in the build, or is empty, not pasted in yet.
+bool hasNoInputToRun(const days::NamedDay& entry) {
     for (const days::NamedDay& absent : days::withoutInput) {
         if (&absent == &entry) return true;
     }
@@ -102,11 +104,8 @@ int main(int argc, char** argv) {
         if (argument == "--records") {
             records = true;
         } else if (argument == "--timeout" && at + 1 < argc) {
-            const std::optional<int> given = timeoutSeconds(argv[++at]);
-            if (!given) {
-                std::fputs(timeoutRefusal("days-table", argv[at]).c_str(), stderr);
-                return 1;
-            }
+            const std::optional<int> given = readTimeout("days-table", argv[++at]);
+            if (!given) return 1;
             timeout = *given;
         } else {
             std::fputs("usage: days_table [--timeout SECONDS] [--records]\n", stderr);
@@ -116,7 +115,7 @@ int main(int argc, char** argv) {
     std::vector<days_table::Row> rows;
     for (const days::NamedDay* listed : listedDays()) {
         const days::NamedDay& entry = *listed;
-        if (isWithoutInput(entry)) {
+        if (hasNoInputToRun(entry)) {
             rows.push_back(days_table::noInputRow(std::string(entry.name)));
             continue;
         }

@@ -9,22 +9,45 @@
 # jobs and both ways, the empty day against compiling that file and
 # linking tarnwick alone too; a shared/ header edited; one day's input
 # edited, keeping its size and changing it; adding a day, then the build,
-# with every core and with 2 jobs; and what each recompiles.
+# with every core and with 2 jobs; and what each recompiles. Day
+# twentyfour is the real day again, including every header of shared/.
+# A shared/ header edited is timed too beside the same 25 days in a clone
+# of the tree before the year's helpers (BASELINE, commit acef47c), one
+# build after the other, on every core and on 2 (taskset -c 0-1). The
+# figures go to bench/results.md.
 #
 # Usage: bench/edit_loop.sh [generator]   (Ninja, as the README builds)
 set -euo pipefail
 generator=${1:-Ninja}
+baseline=${BASELINE:-acef47c}
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 git clone -q "$source_tree" "$scratch/tarnwick"
-cd "$scratch/tarnwick"
+git clone -q "$source_tree" "$scratch/baseline"
+git -C "$scratch/baseline" checkout -q "$baseline"
 
 names=(two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
   sixteen seventeen eighteen nineteen twenty twentyone twentytwo twentythree twentyfour)
-for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
-tools/new-day ledger >/dev/null
-cp "$source_tree/bench/edit_loop_day/main.cpp" ledger/
+# The 25 days, in the tree in the current folder.
+add_the_days() {
+  local name header
+  for name in "${names[@]}"; do tools/new-day "$name" >/dev/null; done
+  tools/new-day ledger >/dev/null
+  cp "$source_tree/bench/edit_loop_day/main.cpp" ledger/
+  {
+    for header in shared/*.hpp; do echo "#include \"$header\""; done
+    sed 's/ledger/twentyfour/g' "$source_tree/bench/edit_loop_day/main.cpp"
+  } >twentyfour/main.cpp
+  # A comment of a shared/ header that every day can include, to change.
+  echo "// edited 0" >>shared/lines.hpp
+}
+(cd "$scratch/baseline" && add_the_days && cmake -B build -G "$generator" >/dev/null && cmake --build build >/dev/null)
+
+# The figures, kept until the run is over, then shown and recorded.
+exec 3>&1 >"$scratch/figures"
+cd "$scratch/tarnwick"
+add_the_days
 echo "days: $(scripts/listed-days | grep -c .), cores: $(nproc), generator: $generator"
 cmake -B build -G "$generator" >/dev/null
 cmake -B build-nopch -G "$generator" -DTARNWICK_PCH=OFF >/dev/null
@@ -50,17 +73,40 @@ change_a_line() {
   edit=$((edit + 1))
   sed -i "s/return \"Not solved yet[^\"]*\";/return \"Not solved yet $edit\";/" twelve/main.cpp
 }
-# One line of the real day changed, a new number each time.
+# One line of the real day changed, a new number each time; and of the
+# real day that includes every shared/ header.
 change_the_real_day() {
   edit=$((edit + 1))
   sed -i "s/^constexpr long long opening = [0-9]*;/constexpr long long opening = $edit;/" ledger/main.cpp
 }
-# A comment of a shared/ header that every day can include, changed.
-echo "// edited 0" >>shared/lines.hpp
-settle
+change_the_day_of_every_header() {
+  edit=$((edit + 1))
+  sed -i "s/^constexpr long long opening = [0-9]*;/constexpr long long opening = $edit;/" twentyfour/main.cpp
+}
+# The comment that add_the_days put in shared/lines.hpp, changed.
 change_a_shared_header() {
   edit=$((edit + 1))
   sed -i "s|^// edited [0-9]*\$|// edited $edit|" shared/lines.hpp
+}
+# The same edit, then the build, in this tree and in the baseline's, one
+# after the other, five times: the least of each, with the command
+# prefix PREFIX... (taskset for 2 cores).
+beside_the_baseline() {
+  local ours theirs
+  settle
+  (cd "$scratch/baseline" && cmake --build build >/dev/null)
+  for _ in 1 2 3 4 5; do
+    change_a_shared_header
+    echo "ours $(seconds "$@" cmake --build build)"
+    (
+      cd "$scratch/baseline"
+      change_a_shared_header
+      echo "theirs $(seconds "$@" cmake --build build)"
+    )
+  done >"$scratch/beside"
+  ours=$(awk '$1 == "ours" { print $2 }' "$scratch/beside" | least)
+  theirs=$(awk '$1 == "theirs" { print $2 }' "$scratch/beside" | least)
+  echo "$ours s ($(ratio "$ours" "$theirs")x the $theirs s of $baseline)"
 }
 # Day twelve's input changed: the same size, or one byte more each time.
 keep_the_size() {
@@ -98,8 +144,14 @@ real=$(measure change_the_real_day cmake --build build)
 real_nopch=$(measure change_the_real_day cmake --build build-nopch)
 real_two_jobs=$(measure change_the_real_day cmake --build build -j 2)
 real_two_jobs_nopch=$(measure change_the_real_day cmake --build build-nopch -j 2)
+every_header=$(measure change_the_day_of_every_header cmake --build build)
+every_header_nopch=$(measure change_the_day_of_every_header cmake --build build-nopch)
+every_header_two_jobs=$(measure change_the_day_of_every_header cmake --build build -j 2)
+every_header_two_jobs_nopch=$(measure change_the_day_of_every_header cmake --build build-nopch -j 2)
 shared_header=$(measure change_a_shared_header cmake --build build)
 shared_header_nopch=$(measure change_a_shared_header cmake --build build-nopch)
+shared_beside=$(beside_the_baseline env)
+shared_beside_two_cores=$(beside_the_baseline taskset -c 0-1)
 same_size=$(measure keep_the_size cmake --build build)
 new_size=$(measure change_the_size cmake --build build)
 echo "build with nothing changed: $nothing s"
@@ -108,7 +160,11 @@ echo "one line of the empty day changed, the README's build ($(nproc) jobs): $fu
 echo "one line of the empty day changed, the README's build with 2 jobs: $two_jobs s ($(ratio "$two_jobs" "$alone")x; $(ratio "$two_jobs" "$two_jobs_nopch")x the $two_jobs_nopch s without the precompiled header)"
 echo "one line of the real day changed, the README's build ($(nproc) jobs): $real s ($(ratio "$real" "$real_nopch")x the $real_nopch s without the precompiled header)"
 echo "one line of the real day changed, the README's build with 2 jobs: $real_two_jobs s ($(ratio "$real_two_jobs" "$real_two_jobs_nopch")x the $real_two_jobs_nopch s without the precompiled header)"
+echo "one line of the real day that includes every shared/ header changed, the README's build ($(nproc) jobs): $every_header s ($(ratio "$every_header" "$every_header_nopch")x the $every_header_nopch s without the precompiled header)"
+echo "the same with 2 jobs: $every_header_two_jobs s ($(ratio "$every_header_two_jobs" "$every_header_two_jobs_nopch")x the $every_header_two_jobs_nopch s without the precompiled header)"
 echo "a shared/ header edited, the README's build ($(nproc) jobs): $shared_header s ($(ratio "$shared_header" "$shared_header_nopch")x the $shared_header_nopch s without the precompiled header)"
+echo "a shared/ header edited, the README's build, beside the tree of $baseline ($(nproc) cores): $shared_beside"
+echo "the same on 2 cores (taskset -c 0-1): $shared_beside_two_cores"
 echo "one day's input edited, the same size, the README's build: $same_size s ($(ratio "$same_size" "$full")x the one-line edit)"
 echo "one day's input edited, a new size, the README's build: $new_size s ($(ratio "$new_size" "$same_size")x the same size)"
 echo "an input edited, the same size, rebuilds: $(rebuilds keep_the_size build)"
@@ -136,3 +192,6 @@ echo "a day added, the README's build ($(nproc) jobs): $add_full s ($(ratio "$ad
 echo "a day added, the README's build with 2 jobs: $add_two_jobs s ($(ratio "$add_two_jobs" "$two_jobs")x the one-line edit with 2 jobs)"
 tools/new-day lastadded >/dev/null
 echo "adding a day rebuilds: $(cmake --build build 2>/dev/null | grep -oE 'Building [A-Z]+ object [^ ]+' | sed 's/.* //' | tr '\n' ' ')"
+exec >&3
+cat "$scratch/figures"
+"$source_tree/bench/record-results" edit-loop "The edit loop (bench/edit_loop.sh)" <"$scratch/figures"

@@ -270,9 +270,9 @@ TEST_F(Solve, TellsOfAPartThatCrashesOrRunsOnAndRunsTheRest) {
          three + "\n  answer: 1000000\n  follow-up: 6\n",
          "",
          0},
-        {{SOLVE_WITH_STAND_INS, "--timeout", "2", "endless", three},
-         three + "\n  answer: timed out after 2 s\n  follow-up: 6\n",
-         "solve: day endless, answer: timed out after 2 s\n",
+        {{SOLVE_WITH_STAND_INS, "--timeout", "1", "endless", three},
+         three + "\n  answer: timed out after 1 s\n  follow-up: 6\n",
+         "solve: day endless, answer: timed out after 1 s\n",
          1},
         {{SOLVE_WITH_STAND_INS, "rope", three, empty},
          three + "\n  answer: failed\n  follow-up: 6\n" + empty +
@@ -319,7 +319,7 @@ std::string withTimesAsT(const std::string& table) {
 // still timed, and a day whose input is empty or not in the build shows
 // as no input, untimed. What a day writes itself comes before the table.
 TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
-    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "2"});
+    const check::Output output = check::outputOf({DAYS_TABLE_WITH_STAND_INS, "--timeout", "1"});
     const Case expected{{DAYS_TABLE_WITH_STAND_INS},
                         "counting lines\n"
                         "| day | answer | follow-up | answer time | follow-up time | day total |\n"
@@ -341,7 +341,7 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             reason(byZero) +
                             " | 4 |  | T | T |\n"
                             "| deep | 1000000 | 4 | T | T | T |\n"
-                            "| endless | timed out after 2 s | 4 |  | T | more than T |\n"
+                            "| endless | timed out after 1 s | 4 |  | T | more than T |\n"
                             "| blank | no input | no input |  |  |  |\n"
                             "| chatty | 2 | 4 | T | T | T |\n"
                             "| all days | | | | | more than T |\n",
@@ -358,7 +358,7 @@ TEST(DaysTable, TellsOfAPartThatCrashesOrRunsOnAndShowsEveryDay) {
                             "days_table: day divide, answer: crashed: " +
                             reason(byZero) +
                             "\n"
-                            "days_table: day endless, answer: timed out after 2 s\n",
+                            "days_table: day endless, answer: timed out after 1 s\n",
                         1};
     expectToldOf(expected, withTimesAsT(output.printed), output, "days_table");
 

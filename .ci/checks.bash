@@ -116,6 +116,10 @@ sources_formatted() {
   # With no file named, clang-format would read its standard input.
   [ ${#sources[@]} -gt 0 ] || { echo "git ls-files found no source file to format" >&2; return 1; }
   formatted "${sources[@]}"
+  # The templates of the C++ that the build writes, read as the C++ they
+  # are; a piece of one, NAME.inc.in, is no file of C++ on its own.
+  mapfile -d '' -t templates < <(git ls-files -z '*.cpp.in' '*.hpp.in')
+  [ ${#templates[@]} -eq 0 ] || formatted --assume-filename=template.cpp "${templates[@]}"
 }
 
 # The committed shell scripts: each file whose first line runs sh or bash.

@@ -15,19 +15,20 @@
 #                        that an edit of a file re-runs no cmake and
 #                        recompiles none of the day's code.
 #
-# NAME::input is declared whether or not its file is there: a day without
-# it builds, empty, and a day that needs it has no solution in the program
-# (cmake/days.cmake). NAME::example, and example1 to example9, are declared
-# whether or not their files are there: a day that uses one whose file is
-# missing fails to build, naming the file.
+# Both come from templates, cmake/templates/data_file*.in and
+# data_files.*.in. NAME::input is declared whether or not its file is
+# there: a day without it builds, empty, and a day that needs it has no
+# solution in the program (cmake/days.cmake). NAME::example, and example1
+# to example9, are declared whether or not their files are there: a day
+# that uses one whose file is missing fails to build, naming the file.
 #
-# Defines, for cmake/days.cmake and tests/:
-#   TARNWICK_DATA_DIR              where the generated files go;
-#   tarnwick_write_if_changed()    writes a generated file only where its
-#                                  content differs;
-#   tarnwick_find_day_data()       sets day_data_files_NAME (the files, by
-#                                  name) and day_has_input_NAME;
-#   tarnwick_add_day_data()        adds them to the day's library.
+# Defines, for cmake/add_day.cmake:
+#   TARNWICK_DATA_DIR          where the generated files go;
+#   tarnwick_find_day_data()   a day's data files, and whether its input
+#                              is one;
+#   tarnwick_add_day_data()    adds them to the day's library.
+
+include(${CMAKE_CURRENT_LIST_DIR}/templates.cmake)
 
 set(TARNWICK_DATA_DIR ${CMAKE_BINARY_DIR}/generated/data)
 
@@ -40,25 +41,17 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/keywords.txt tarnwick_r
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scaffold/names/standard.txt tarnwick_standard_names REGEX "^[^#]")
 list(APPEND tarnwick_reserved_stems ${tarnwick_standard_names} std)
 
-# Writes `content` to `file` only where it differs, so that what includes
-# the file is rebuilt only when it must be.
-function(tarnwick_write_if_changed file content)
-  file(WRITE ${file}.new "${content}")
-  file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
-  file(REMOVE ${file}.new)
-endfunction()
-
-# Finds day `name`'s data files, in `folder`/`name`/ and, for a day of
-# days.txt, in the inputs folder. Sets day_data_files_NAME to their paths,
-# sorted by name, and day_has_input_NAME where one is input.txt.
-function(tarnwick_find_day_data name folder)
-  file(GLOB files CONFIGURE_DEPENDS ${folder}/${name}/*.txt)
-  if(TARNWICK_INPUTS_DIR AND NOT folder STREQUAL "${TARNWICK_DAYS_ROOT}/scaffold")
-    file(GLOB elsewhere CONFIGURE_DEPENDS ${TARNWICK_INPUTS_DIR}/${name}/*.txt)
+# Sets `files_var` to the data files of day `day`, in `folder`/`day`/ and,
+# where `with_inputs` is on (a day of days.txt), in the inputs folder,
+# sorted by name; and `has_input_var` to whether one is input.txt.
+function(tarnwick_find_day_data day folder with_inputs files_var has_input_var)
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/${day}/*.txt)
+  if(TARNWICK_INPUTS_DIR AND with_inputs)
+    file(GLOB elsewhere CONFIGURE_DEPENDS ${TARNWICK_INPUTS_DIR}/${day}/*.txt)
     foreach(file IN LISTS elsewhere)
       get_filename_component(file_name ${file} NAME)
-      if(EXISTS ${folder}/${name}/${file_name})
-        message(FATAL_ERROR "${name}/${file_name} is both ${folder}/${name}/${file_name} and ${file}: keep one of them")
+      if(EXISTS ${folder}/${day}/${file_name})
+        message(FATAL_ERROR "${day}/${file_name} is both ${folder}/${day}/${file_name} and ${file}: keep one of them")
       endif()
     endforeach()
     list(APPEND files ${elsewhere})
@@ -68,40 +61,49 @@ function(tarnwick_find_day_data name folder)
     get_filename_component(stem ${file} NAME_WE)
     get_filename_component(file_name ${file} NAME)
     if(NOT stem MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" OR NOT file_name STREQUAL "${stem}.txt")
-      message(FATAL_ERROR "${name}/${file_name}: \"${stem}\" is not a C++ name, so the file cannot be ${name}::${stem}: rename it to letters, digits and _, not starting with a digit")
+      message(FATAL_ERROR "${day}/${file_name}: \"${stem}\" is not a C++ name, so the file cannot be ${day}::${stem}: rename it to letters, digits and _, not starting with a digit")
     endif()
     if(stem IN_LIST tarnwick_reserved_stems)
-      message(FATAL_ERROR "${name}/${file_name}: \"${stem}\" is a C++ keyword, std or a name that the standard headers take, so the file cannot be ${name}::${stem}: rename it")
+      message(FATAL_ERROR "${day}/${file_name}: \"${stem}\" is a C++ keyword, std or a name that the standard headers take, so the file cannot be ${day}::${stem}: rename it")
     endif()
     list(APPEND by_name "${stem}|${file}")
   endforeach()
   list(SORT by_name)
   set(sorted "")
+  set(has_input OFF)
   foreach(entry IN LISTS by_name)
     string(REGEX REPLACE "^[^|]*\\|" "" file "${entry}")
     list(APPEND sorted ${file})
     if(entry MATCHES "^input\\|")
-      set(day_has_input_${name} ON PARENT_SCOPE)
+      set(has_input ON)
     endif()
   endforeach()
-  set(day_data_files_${name} "${sorted}" PARENT_SCOPE)
+  set(${files_var} "${sorted}" PARENT_SCOPE)
+  set(${has_input_var} ${has_input} PARENT_SCOPE)
 endfunction()
 
-# Adds day `name`'s data files, as tarnwick_find_day_data found them, to
-# its library.
-function(tarnwick_add_day_data name)
-  set(files ${day_data_files_${name}})
-  set(out ${TARNWICK_DATA_DIR}/${name})
-  set(declarations "")
+# What writes a day's data_files.cpp when it is built, and the templates
+# it reads.
+set(tarnwick_data_writer ${CMAKE_CURRENT_LIST_DIR}/write_day_data.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/templates.cmake ${TARNWICK_TEMPLATES}/data_files.cpp.in
+    ${TARNWICK_TEMPLATES}/data_file_placement.inc.in ${TARNWICK_TEMPLATES}/data_file_definition.inc.in
+    ${TARNWICK_TEMPLATES}/empty_data_file_definition.inc.in ${TARNWICK_TEMPLATES}/input_definition_missing.inc.in)
+
+# Adds the data files `files` of day `day`, as tarnwick_find_day_data
+# found them, to its library.
+function(tarnwick_add_day_data day files)
+  set(out ${TARNWICK_DATA_DIR}/${day})
+  set(data_declarations "")
   set(stems "")
   foreach(file IN LISTS files)
     get_filename_component(stem ${file} NAME_WE)
     list(APPEND stems ${stem})
-    string(APPEND declarations "// ${name}/${stem}.txt\nextern const std::string_view ${stem};\n")
+    tarnwick_fill_template(declaration data_file_declaration.inc.in)
+    string(APPEND data_declarations "${declaration}")
   endforeach()
-
   if(NOT input IN_LIST stems)
-    string(APPEND declarations "// ${name}/input.txt, not in this build: empty.\nextern const std::string_view input;\n")
+    tarnwick_fill_template(declaration input_declaration_missing.inc.in)
+    string(APPEND data_declarations "${declaration}")
   endif()
   # The examples a day is likeliest to use whose files are not there, each
   # a stand-in that fails the build where it is used, naming its file: as
@@ -109,44 +111,21 @@ function(tarnwick_add_day_data name)
   # (deprecated), which a library's own deprecations stay too. They
   # are reached through a using-directive, so that a name of the day's own
   # hides a stand-in rather than clashing with it.
-  set(missing "")
+  set(data_missing "")
   foreach(example IN ITEMS example example1 example2 example3 example4 example5 example6 example7 example8 example9)
     if(NOT example IN_LIST stems)
-      set(why "${name}/${example}.txt is not there: add the file, for ${name}::${example} holds its bytes")
-      string(APPEND missing "struct missing_${example} {
-    template <typename Text>
-    operator Text() const {
-        static_assert(sizeof(Text) == 0, \"${why}\");
-        return Text{};
-    }
-};
-[[deprecated(\"${why}\")]] inline constexpr missing_${example} ${example}{};
-")
+      set(why "${day}/${example}.txt is not there: add the file, for ${day}::${example} holds its bytes")
+      tarnwick_fill_template(stand_in missing_example.inc.in)
+      string(APPEND data_missing "${stand_in}")
     endif()
   endforeach()
-  if(missing)
-    set(missing "// The examples that are not there: using one fails to build, naming its file.
-namespace tarnwick_missing_data::${name} {
-${missing}}  // namespace tarnwick_missing_data::${name}
-namespace ${name} {
-using namespace tarnwick_missing_data::${name};
-}  // namespace ${name}
-")
+  set(data_missing_examples "")
+  if(data_missing)
+    tarnwick_fill_template(data_missing_examples missing_examples.inc.in)
   endif()
+  tarnwick_fill_template(header data_files.hpp.in)
+  tarnwick_write_if_changed(${out}/data_files.hpp "${header}")
 
-  tarnwick_write_if_changed(${out}/data_files.hpp "// Generated by cmake/day_data.cmake from the .txt files of day ${name}.
-// Do not edit: edit those files, or add or remove one.
-#pragma once
-
-#include <string_view>
-
-// Each constant is the bytes of its file, as the program holds them.
-namespace ${name} {
-
-${declarations}
-}  // namespace ${name}
-
-${missing}")
   # The bytes and the sizes are the files' own, read when the day is
   # built: a build step writes them.
   set(list_file ${out}/data_files.list)
@@ -159,16 +138,16 @@ ${missing}")
   add_custom_command(
     OUTPUT ${out}/data_files.stamp
     BYPRODUCTS ${data}
-    COMMAND ${CMAKE_COMMAND} -DDAY=${name} -DLIST=${list_file} -DOUTPUT=${data}
-            -P ${TARNWICK_DAYS_ROOT}/cmake/write_day_data.cmake
+    COMMAND ${CMAKE_COMMAND} -DDAY=${day} -DLIST=${list_file} -DOUTPUT=${data}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_day_data.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${out}/data_files.stamp
-    DEPENDS ${files} ${list_file} ${TARNWICK_DAYS_ROOT}/cmake/write_day_data.cmake
-    COMMENT "Writing the data files of day ${name}"
+    DEPENDS ${files} ${list_file} ${tarnwick_data_writer}
+    COMMENT "Writing the data files of day ${day}"
     VERBATIM)
-  target_sources(day_${name} PRIVATE ${data} ${out}/data_files.stamp)
+  target_sources(day_${day} PRIVATE ${data} ${out}/data_files.stamp)
   # The object holds the files' bytes: it is remade when one changes. It
   # includes one small header, which the days' precompiled one would only
   # make slower to compile, and tie to every edit of shared/.
   set_source_files_properties(${data} PROPERTIES OBJECT_DEPENDS "${files}" SKIP_PRECOMPILE_HEADERS ON)
-  target_include_directories(day_${name} PUBLIC ${TARNWICK_DATA_DIR})
+  target_include_directories(day_${day} PUBLIC ${TARNWICK_DATA_DIR})
 endfunction()

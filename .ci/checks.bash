@@ -115,7 +115,7 @@ sources_formatted() {
   mapfile -d '' -t sources < <(git ls-files -z '*.cpp' '*.hpp' '*.c')
   # With no file named, clang-format would read its standard input.
   [ ${#sources[@]} -gt 0 ] || { echo "git ls-files found no source file to format" >&2; return 1; }
-  formatted "${sources[@]}"
+  formatted "${sources[@]}" || return 1
   # The templates of the C++ that the build writes, read as the C++ they
   # are; a piece of one, NAME.inc.in, is no file of C++ on its own.
   mapfile -d '' -t templates < <(git ls-files -z '*.cpp.in' '*.hpp.in')

@@ -115,11 +115,13 @@ sources_formatted() {
   mapfile -d '' -t sources < <(git ls-files -z '*.cpp' '*.hpp' '*.c')
   # With no file named, clang-format would read its standard input.
   [ ${#sources[@]} -gt 0 ] || { echo "git ls-files found no source file to format" >&2; return 1; }
+  # Each result returned, not left to set -e, which an `if` that asks
+  # for it turns off.
   formatted "${sources[@]}" || return 1
   # The templates of the C++ that the build writes, read as the C++ they
   # are; a piece of one, NAME.inc.in, is no file of C++ on its own.
   mapfile -d '' -t templates < <(git ls-files -z '*.cpp.in' '*.hpp.in')
-  [ ${#templates[@]} -eq 0 ] || formatted --assume-filename=template.cpp "${templates[@]}"
+  [ ${#templates[@]} -eq 0 ] || formatted --assume-filename=template.cpp "${templates[@]}" || return 1
 }
 
 # The committed shell scripts: each file whose first line runs sh or bash.

@@ -113,6 +113,9 @@ struct DayUnderTest {
     PuzzlePart answerFor = nullptr;
     PuzzlePart followUpFor = nullptr;
     const std::string_view* input = nullptr;
+    // The program that prints the day, where it is not the build's
+    // tarnwick: a stand-in day's own.
+    const char* program = nullptr;
 };
 
 extern const DayUnderTest dayUnderTest;

@@ -4,6 +4,9 @@
 //   cmake --build build && ./build/tests/day_NAME_tests
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -12,10 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runner/isolated_part.hpp"
 #include "runner/large_stack.hpp"
+#include "tests/asked_in_turn.hpp"
 #include "tests/day_checks.hpp"
 #include "tests/exact_copy.hpp"
+#include "tests/kept_results.hpp"
 #include "tests/output_of.hpp"
 
 namespace {
@@ -24,6 +31,11 @@ const check::DayUnderTest& tested = check::dayUnderTest;
 
 std::string testFile() {
     return std::string(tested.name) + "/main_test.cpp";
+}
+
+// The program that prints the day.
+const char* printingProgram() {
+    return tested.program != nullptr ? tested.program : TARNWICK_EXECUTABLE;
 }
 
 std::string flag() {
@@ -49,6 +61,14 @@ struct Crashed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How a crash is told: the day, the part, the row or the input, and how
+// the part's process ended.
+std::string crashedIn(std::string_view which, std::string_view where, std::string_view told) {
+    std::string message = "day ";
+    message.append(tested.name).append(", ").append(which).append(", ").append(where);
+    return message.append(": ").append(told);
+}
+
 // Every part runs in a process of its own, on a large stack, as
 // tools/solve runs it: a part that crashes fails the one test that ran it,
 // and says where (the day, the part, and the row or the input) and how,
@@ -63,9 +83,7 @@ std::string isolated(const Part& part, std::string_view which, std::string_view 
         case isolated::Outcome::crashed:
         case isolated::Outcome::timedOut: break;
     }
-    std::string told = "day ";
-    told.append(tested.name).append(", ").append(which).append(", ").append(where);
-    throw Crashed(told.append(": ").append(result.told()));
+    throw Crashed(crashedIn(which, where, result.told()));
 }
 
 // Where a row of the examples is, as NAME/main_test.cpp: the compiler
@@ -138,14 +156,6 @@ std::string followUpForInputHere() {
     return forInputHere(tested.followUpFor, &Day::FollowUp);
 }
 
-std::string answerForInput() {
-    return isolated(answerForInputHere, "answer", inputFile());
-}
-
-std::string followUpForInput() {
-    return isolated(followUpForInputHere, "follow-up", inputFile());
-}
-
 // The day's parts as the program runs them, on its own input.
 std::string answerHere() {
     return tested.day.Answer();
@@ -153,14 +163,6 @@ std::string answerHere() {
 
 std::string followUpHere() {
     return tested.day.FollowUp();
-}
-
-std::string answer() {
-    return isolated(answerHere, "answer", inputFile());
-}
-
-std::string followUp() {
-    return isolated(followUpHere, "follow-up", inputFile());
 }
 
 // What an example gives, or none where it throws: that is the examples'
@@ -211,10 +213,170 @@ std::vector<std::optional<std::string>> inOneProcess(const Asked& asked, std::st
     return split(isolated([&] { return joined(asked()); }, which, where));
 }
 
+// The day's one run on its input, which every test that needs the input
+// shares: each of the day's parts is asked twice in one process, after
+// the examples, and once by the program. In turn, in a child process (a
+// new one after a part that crashes): each example, which a day that
+// keeps what it saw of the first puzzle it was given would answer the
+// input with; then the answer and the follow-up, given a copy of the
+// input; then both again, in the other order, as the program asks them.
+struct InputStep {
+    std::string which;
+    std::string where;
+    check::Asked asked;
+};
+
+std::vector<InputStep> inputSteps() {
+    std::vector<InputStep> steps;
+    for (const auto& example : tested.examples) {
+        steps.push_back({"the example \"" + example.what + "\"", rowOf(example),
+                         [&example] { return givenHere(example, example.puzzle); }});
+    }
+    steps.push_back({"answer", inputFile(), answerForInputHere});
+    steps.push_back({"follow-up", inputFile(), followUpForInputHere});
+    steps.push_back({"follow-up, asked again", inputFile(), followUpHere});
+    steps.push_back({"answer, asked again", inputFile(), answerHere});
+    return steps;
+}
+
+const std::vector<InputStep>& steps() {
+    static const std::vector<InputStep> all = inputSteps();
+    return all;
+}
+
+// The input's steps, after those of the examples.
+enum InputStepAt : std::size_t { answerStep, followUpStep, followUpAgainStep, answerAgainStep };
+
+std::size_t stepOf(InputStepAt step) {
+    return tested.examples.size() + step;
+}
+
+// What the run found: each step's outcome, where the input is given, and
+// what the program printed, where the day is one of its days.
+struct InputRun {
+    std::vector<check::Outcome> steps;
+    std::optional<check::Output> program;
+};
+
 // tarnwick run as a user runs a day that recurses deep, after
-// `ulimit -s unlimited`: with a large stack for its one thread.
-check::Output printedByTheProgram() {
-    return check::outputOf({TARNWICK_EXECUTABLE, flag()}, check::Stack{largeStackSize});
+// `ulimit -s unlimited`: with a large stack for its one thread. The
+// program runs beside the steps.
+InputRun runOnTheInput(int inherited) {
+    std::optional<check::Started> program;
+    if (tested.listed) {
+        program.emplace(std::vector<std::string>{printingProgram(), flag()},
+                        check::Stack{largeStackSize});
+    }
+    InputRun run;
+    if (inputNotGiven().empty()) {
+        std::vector<check::Asked> asked;
+        for (const InputStep& step : steps()) asked.push_back(step.asked);
+        run.steps = check::askedInTurn(asked, inherited);
+    }
+    if (program) run.program = program->waited();
+    return run;
+}
+
+// The run as it is kept between the tests' processes: the program's
+// output, its errors and its status, or none of them, then each step as
+// the letter of how it ended and its text.
+std::string keptFormOf(const InputRun& run) {
+    std::vector<std::optional<std::string>> fields(3);
+    if (run.program) {
+        fields = {run.program->printed, run.program->errors, std::to_string(run.program->status)};
+    }
+    for (const check::Outcome& outcome : run.steps) {
+        fields.emplace_back(static_cast<char>(outcome.ended) + outcome.text);
+    }
+    return joined(fields);
+}
+
+std::optional<InputRun> runKeptAs(std::string_view kept) {
+    const std::vector<std::optional<std::string>> fields = split(kept);
+    const std::size_t stepCount = inputNotGiven().empty() ? steps().size() : 0;
+    if (fields.size() != 3 + stepCount || fields[0].has_value() != tested.listed) {
+        return std::nullopt;
+    }
+    InputRun run;
+    if (tested.listed) {
+        run.program.emplace();
+        run.program->printed = *fields[0];
+        run.program->errors = fields[1].value_or("");
+        run.program->status = std::stoi(fields[2].value_or("-1"));
+        run.program->succeeded =
+            WIFEXITED(run.program->status) && WEXITSTATUS(run.program->status) == 0;
+    }
+    for (std::size_t field = 3; field < fields.size(); ++field) {
+        if (!fields[field] || fields[field]->empty()) return std::nullopt;
+        run.steps.push_back(
+            {static_cast<check::Ended>(fields[field]->front()), fields[field]->substr(1)});
+    }
+    return run;
+}
+
+// A run that met a crash, or a program that a signal ended, is not kept:
+// what ended it may have come from outside (a test stopped, the machine
+// out of memory), and a sanitizer's report is shown only when the part
+// runs.
+bool worthKeeping(const InputRun& run) {
+    const bool programEnded = !run.program || !WIFSIGNALED(run.program->status);
+    return programEnded && std::ranges::none_of(run.steps, [](const check::Outcome& outcome) {
+               return outcome.ended == check::Ended::crashed;
+           });
+}
+
+// Where the run is kept: beside this test program, which a rebuild
+// replaces; none where the running program is no longer there.
+std::optional<std::string> keptRunFile() {
+    std::array<char, 4096> path{};
+    const ssize_t size = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= path.size()) return std::nullopt;
+    const std::string program(path.data(), static_cast<std::size_t>(size));
+    if (program.ends_with(" (deleted)")) return std::nullopt;
+    return program + ".input-run";
+}
+
+// What the run found is true of this build of the day's tests and of the
+// program only: a rebuild of either runs it again.
+std::string keyOfThisBuild() {
+    std::string key = "day ";
+    key.append(tested.name).append("\ntests ").append(check::identityOf("/proc/self/exe"));
+    return key.append("\nprogram ").append(check::identityOf(printingProgram()));
+}
+
+InputRun keptOrRun() {
+    const std::optional<std::string> file = keptRunFile();
+    if (!file) return runOnTheInput(-1);
+    const check::KeptResults kept(*file);
+    const std::string key = keyOfThisBuild();
+    if (const std::optional<std::string> body = kept.read(key)) {
+        if (std::optional<InputRun> run = runKeptAs(*body)) return std::move(*run);
+    }
+    InputRun run = runOnTheInput(kept.descriptor());
+    if (worthKeeping(run)) kept.write(key, keptFormOf(run));
+    return run;
+}
+
+// The run, made once in a test program that runs all of the day's tests.
+const InputRun& inputRun() {
+    static const InputRun run = keptOrRun();
+    return run;
+}
+
+// What a step gave; what it threw is thrown here, and a crash is told of
+// as the step's own.
+std::string givenBy(std::size_t step) {
+    const check::Outcome& outcome = inputRun().steps.at(step);
+    switch (outcome.ended) {
+        case check::Ended::answered: return outcome.text;
+        case check::Ended::threw: throw std::runtime_error(outcome.text);
+        case check::Ended::crashed: break;
+    }
+    throw Crashed(crashedIn(steps().at(step).which, steps().at(step).where, outcome.text));
+}
+
+std::string givenBy(InputStepAt step) {
+    return givenBy(stepOf(step));
 }
 
 TEST(Examples, GiveWhatTheProblemSays) {
@@ -258,10 +420,15 @@ TEST(Examples, GiveWhatTheProblemSays) {
     }
 }
 
+// What the built tarnwick printed: the heading and each line after it.
+const check::Output& printedByTheProgram() {
+    return inputRun().program.value();
+}
+
 // The answer and the follow-up answer that the built tarnwick prints: the
 // lines after its heading.
 std::pair<std::string, std::string> printedAnswers() {
-    const std::string printed = printedByTheProgram().printed;
+    const std::string& printed = printedByTheProgram().printed;
     const std::size_t answerStart = printed.find('\n') + 1;
     const std::size_t followUpStart = printed.find('\n', answerStart) + 1;
     const std::size_t end = printed.find('\n', followUpStart);
@@ -281,13 +448,13 @@ TEST(Answers, AreTheAcceptedOnes) {
     const auto [printedAnswer, printedFollowUp] =
         tested.listed ? printedAnswers() : std::pair<std::string, std::string>{};
     if (tested.acceptedAnswer) {
-        EXPECT_EQ(answerForInput(), *tested.acceptedAnswer);
+        EXPECT_EQ(givenBy(answerStep), *tested.acceptedAnswer);
         if (tested.listed) {
             EXPECT_EQ(printedAnswer, *tested.acceptedAnswer) << "tarnwick " << flag();
         }
     }
     if (tested.acceptedFollowUp) {
-        EXPECT_EQ(followUpForInput(), *tested.acceptedFollowUp);
+        EXPECT_EQ(givenBy(followUpStep), *tested.acceptedFollowUp);
         if (tested.listed) {
             EXPECT_EQ(printedFollowUp, *tested.acceptedFollowUp) << "tarnwick " << flag();
         }
@@ -306,7 +473,7 @@ TEST(Answers, AreWhatTheProgramPrints) {
     if (tested.missingInput.empty()) {
         if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
     }
-    const check::Output output = printedByTheProgram();
+    const check::Output& output = printedByTheProgram();
     std::string quoted = "\"";
     quoted.append(tested.name).append("\"");
     if (!tested.missingInput.empty()) {
@@ -314,8 +481,10 @@ TEST(Answers, AreWhatTheProgramPrints) {
             << "tarnwick " << flag() << " printed\n"
             << output.printed;
     } else {
+        const std::string answer = givenBy(answerAgainStep);
+        const std::string followUp = givenBy(followUpAgainStep);
         EXPECT_EQ(output.printed,
-                  "The solution for " + quoted + " is:\n" + answer() + "\n" + followUp() + "\n");
+                  "The solution for " + quoted + " is:\n" + answer + "\n" + followUp + "\n");
     }
     EXPECT_TRUE(output.succeeded) << "tarnwick " << flag();
 }
@@ -323,18 +492,16 @@ TEST(Answers, AreWhatTheProgramPrints) {
 // A day holds no state: asked again, in either order, it gives the same
 // answers; without its input, or with it still empty, its examples do.
 // Each test runs in a process of its own, and each part in a child of the
-// test's, so this and the next ask the day twice in one child.
+// test's, so this asks the day twice in one child.
 TEST(Answers, StayTheSameWhenAskedAgain) {
     const std::string why = inputNotGiven();
     if (why.empty()) {
-        const auto answers = inOneProcess(
-            [] {
-                return std::vector<std::optional<std::string>>{
-                    answerForInputHere(), followUpForInputHere(), followUpHere(), answerHere()};
-            },
-            "the answer and the follow-up, asked twice", inputFile());
-        EXPECT_EQ(answers.at(2), answers.at(1));
-        EXPECT_EQ(answers.at(3), answers.at(0));
+        const std::string answer = givenBy(answerStep);
+        const std::string followUp = givenBy(followUpStep);
+        const std::string followUpAgain = givenBy(followUpAgainStep);
+        const std::string answerAgain = givenBy(answerAgainStep);
+        EXPECT_EQ(followUpAgain, followUp) << "the follow-up, asked again after the answer";
+        EXPECT_EQ(answerAgain, answer) << "the answer, asked again after the follow-up";
         return;
     }
     if (tested.examples.empty()) GTEST_SKIP() << why << ", and there are no examples";
@@ -356,25 +523,25 @@ TEST(Answers, StayTheSameWhenAskedAgain) {
 }
 
 // Nor does what the day worked out for its examples stay with it: asked
-// for its input after them, in this one process, it gives what the
+// for its input after them, in that one process, it gives what the
 // program, in a process of its own, prints. (A parse kept in a static from
-// the first puzzle the day sees would give the example's answers.)
+// the first puzzle the day sees would give the example's answers.) What
+// an example threw is the examples' own test's to tell of; an example
+// that crashed left the input to a process that had not seen it.
 TEST(Answers, AreTheSameAfterTheExamples) {
     if (!tested.listed) {
         GTEST_SKIP() << tested.name
                      << " is what tools/new-day copies, not one of the program's days";
     }
     if (const std::string why = inputNotGiven(); !why.empty()) GTEST_SKIP() << why;
-    const auto answers = inOneProcess(
-        [] {
-            for (const auto& example : tested.examples) (void)givenOrNoneHere(example);
-            return std::vector<std::optional<std::string>>{answerForInputHere(),
-                                                           followUpForInputHere()};
-        },
-        "the answer and the follow-up, after the examples", inputFile());
+    for (std::size_t row = 0; row < tested.examples.size(); ++row) {
+        if (inputRun().steps.at(row).ended == check::Ended::crashed) (void)givenBy(row);
+    }
+    const std::string answer = givenBy(answerStep);
+    const std::string followUp = givenBy(followUpStep);
     const auto [printedAnswer, printedFollowUp] = printedAnswers();
-    EXPECT_EQ(answers.at(0), printedAnswer) << "after the examples, against tarnwick " << flag();
-    EXPECT_EQ(answers.at(1), printedFollowUp) << "after the examples, against tarnwick " << flag();
+    EXPECT_EQ(answer, printedAnswer) << "after the examples, against tarnwick " << flag();
+    EXPECT_EQ(followUp, printedFollowUp) << "after the examples, against tarnwick " << flag();
 }
 
 }  // namespace

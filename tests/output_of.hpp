@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace check {
@@ -37,43 +38,69 @@ struct Stack {
     rlim_t limit = 0;  // 0: the limit this process has
 };
 
-// Runs the program args[0], found on the PATH, with `args`, each passed as
-// it is: no shell reads them. Standard input is empty.
-inline Output outputOf(std::vector<std::string> args, Stack stack = {}) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    // Files, not pipes, so that neither can fill while the other is read.
-    char outName[] = "/tmp/tarnwick-out-XXXXXX";
-    char errName[] = "/tmp/tarnwick-err-XXXXXX";
-    const int out = mkstemp(outName);
-    const int err = mkstemp(errName);
-    if (out < 0 || err < 0) return {};
-    unlink(outName);
-    unlink(errName);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (stack.limit != 0) {
-            rlimit limits{};
-            getrlimit(RLIMIT_STACK, &limits);
-            limits.rlim_cur = std::min(stack.limit, limits.rlim_max);
-            setrlimit(RLIMIT_STACK, &limits);
+// The program args[0], found on the PATH, started with `args`, each
+// passed as it is: no shell reads them. Standard input is empty. What it
+// prints is read once it is waited for, so that the test can work on
+// while it runs.
+class Started {
+public:
+    explicit Started(std::vector<std::string> args, Stack stack = {}) {
+        std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        // Files, not pipes, so that neither can fill while the other is read.
+        char outName[] = "/tmp/tarnwick-out-XXXXXX";
+        char errName[] = "/tmp/tarnwick-err-XXXXXX";
+        out_ = mkstemp(outName);
+        err_ = mkstemp(errName);
+        if (out_ < 0 || err_ < 0) return;
+        unlink(outName);
+        unlink(errName);
+        child_ = fork();
+        if (child_ == 0) {
+            if (stack.limit != 0) {
+                rlimit limits{};
+                getrlimit(RLIMIT_STACK, &limits);
+                limits.rlim_cur = std::min(stack.limit, limits.rlim_max);
+                setrlimit(RLIMIT_STACK, &limits);
+            }
+            dup2(out_, STDOUT_FILENO);
+            dup2(err_, STDERR_FILENO);
+            dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+            execvp(argv[0], argv.data());
+            _exit(127);
         }
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
     }
-    Output output;
-    waitpid(child, &output.status, 0);
-    output.printed = contentsOf(out);
-    output.errors = contentsOf(err);
-    close(out);
-    close(err);
-    output.succeeded = WIFEXITED(output.status) && WEXITSTATUS(output.status) == 0;
-    return output;
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+    ~Started() { (void)waited(); }
+
+    // What it printed, once it has ended; asked again, nothing.
+    Output waited() {
+        Output output;
+        if (out_ >= 0 && err_ >= 0) {
+            if (child_ > 0) waitpid(child_, &output.status, 0);
+            output.printed = contentsOf(out_);
+            output.errors = contentsOf(err_);
+            output.succeeded = WIFEXITED(output.status) && WEXITSTATUS(output.status) == 0;
+        }
+        for (int* fd : {&out_, &err_}) {
+            if (*fd >= 0) close(*fd);
+            *fd = -1;
+        }
+        return output;
+    }
+
+private:
+    int out_ = -1;
+    int err_ = -1;
+    pid_t child_ = 0;
+};
+
+// Runs the program args[0] as Started does, and waits for it.
+inline Output outputOf(std::vector<std::string> args, Stack stack = {}) {
+    return Started(std::move(args), stack).waited();
 }
 
 }  // namespace check

@@ -1,0 +1,37 @@
+// The counted day as its test program sees it: its examples, its
+// accepted answers, and the program that prints it, which knows no other
+// day.
+#include <string_view>
+
+#include "runner/from_puzzle.hpp"
+#include "tests/counted_day.hpp"
+#include "tests/day_checks.hpp"
+
+namespace counted {
+
+const check::Examples examples = {
+    check::Example{"two line feeds", answerFor, "a\nb\nc", "2"},
+    check::Example{"three bytes", followUpFor, "abc", "3"},
+};
+const check::Accepted acceptedAnswer = "3";
+const check::Accepted acceptedFollowUp = "6";
+
+}  // namespace counted
+
+namespace {
+
+constexpr DayFromPuzzle<counted::answerFor, counted::followUpFor, counted::input> day{};
+
+}  // namespace
+
+const check::DayUnderTest check::dayUnderTest{"counted",
+                                              day,
+                                              counted::examples,
+                                              counted::acceptedAnswer,
+                                              counted::acceptedFollowUp,
+                                              true,
+                                              "",
+                                              counted::answerFor,
+                                              counted::followUpFor,
+                                              &counted::input,
+                                              TARNWICK_WITH_COUNTED_DAY};

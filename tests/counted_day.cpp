@@ -32,6 +32,12 @@ void countedIfOnTheInput(std::string_view puzzle, std::string_view part) {
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The first call made where TARNWICK_COUNTED_CRASH names a file that
+    // is not there yet makes it, and crashes.
+    if (const char* mark = std::getenv("TARNWICK_COUNTED_CRASH")) {
+        const int fd = ::open(mark, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) std::abort();
+    }
 }
 
 }  // namespace

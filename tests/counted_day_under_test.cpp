@@ -1,6 +1,7 @@
 // The counted day as its test program sees it: its examples, its
 // accepted answers, and the program that prints it, which knows no other
-// day.
+// day: a copy in the folder that the test program is run in, so that a
+// test can rebuild it, as a touch does, for itself alone.
 #include <string_view>
 
 #include "runner/from_puzzle.hpp"
@@ -34,4 +35,4 @@ const check::DayUnderTest check::dayUnderTest{"counted",
                                               counted::answerFor,
                                               counted::followUpFor,
                                               &counted::input,
-                                              TARNWICK_WITH_COUNTED_DAY};
+                                              "./tarnwick_with_counted_day"};

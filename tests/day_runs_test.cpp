@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/output_of.hpp"
@@ -28,14 +30,20 @@ protected:
         char name[] = "/tmp/tarnwick-day-runs-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         folder = name;
-        // A copy of its own, so that what its tests keep beside it is
-        // this test's alone.
+        // Copies of their own, so that what the tests keep beside them,
+        // and a rebuild, is this test's alone. The test program runs the
+        // program that prints the day from the folder it is run in.
         program = folder + "/day_counted_tests";
+        printer = folder + "/tarnwick_with_counted_day";
         ASSERT_TRUE(check::outputOf({"cp", DAY_COUNTED_TESTS, program}).succeeded);
+        ASSERT_TRUE(check::outputOf({"cp", TARNWICK_WITH_COUNTED_DAY, printer}).succeeded);
         kept = program + ".input-run";
         ASSERT_EQ(setenv("TARNWICK_COUNTED_CALLS", (folder + "/calls").c_str(), 1), 0);
+        ASSERT_NE(getcwd(startedIn.data(), startedIn.size()), nullptr);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
     }
     void TearDown() override {
+        EXPECT_EQ(chdir(startedIn.data()), 0);
         unsetenv("TARNWICK_COUNTED_CALLS");
         (void)check::outputOf({"rm", "-rf", folder});
     }
@@ -58,18 +66,24 @@ protected:
     }
 
     // Runs each test in a process of its own, all started before any is
-    // waited for, and expects each to pass.
-    void runSideBySide() const {
+    // waited for: each test's name and what it printed.
+    std::vector<std::pair<std::string, check::Output>> ranSideBySide() const {
         const std::vector<std::string> names = testNames();
-        ASSERT_EQ(names.size(), 5U);
+        EXPECT_EQ(names.size(), 5U);
         std::vector<std::unique_ptr<check::Started>> started;
         for (const std::string& name : names) {
             started.push_back(std::make_unique<check::Started>(
                 std::vector<std::string>{program, "--gtest_filter=" + name}));
         }
+        std::vector<std::pair<std::string, check::Output>> ran;
         for (std::size_t test = 0; test < names.size(); ++test) {
-            const check::Output output = started[test]->waited();
-            EXPECT_TRUE(output.succeeded) << names[test] << "\n" << output.printed << output.errors;
+            ran.emplace_back(names[test], started[test]->waited());
+        }
+        return ran;
+    }
+    void runSideBySide() const {
+        for (const auto& [name, output] : ranSideBySide()) {
+            EXPECT_TRUE(output.succeeded) << name << "\n" << output.printed << output.errors;
         }
     }
 
@@ -100,7 +114,9 @@ protected:
 
     std::string folder;
     std::string program;
+    std::string printer;
     std::string kept;
+    std::array<char, 4096> startedIn{};
 };
 
 TEST_F(CountedDay, RunsEachPartAtMostThriceWithItsTestsSideBySide) {
@@ -118,15 +134,32 @@ TEST_F(CountedDay, RunsEachPartAtMostThriceInOneProcessWithNothingKept) {
     expectRunSince({}, "in one process");
 }
 
-// A rebuilt test program (here: another time stamp, as a relink leaves)
-// works its answers out again.
+// A rebuilt test program, or program that prints the day (here: a time
+// stamp a second later, as a relink leaves), works its answers out again.
 TEST_F(CountedDay, RunsItsPartsAgainOnceRebuilt) {
     runSideBySide();
-    const Calls first = calls();
-    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, program.c_str(), times, 0), 0);
+    for (const std::string* rebuilt : {&program, &printer}) {
+        SCOPED_TRACE(*rebuilt);
+        const Calls before = calls();
+        struct stat built {};
+        ASSERT_EQ(stat(rebuilt->c_str(), &built), 0);
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {built.st_mtim.tv_sec + 1, built.st_mtim.tv_nsec}};
+        ASSERT_EQ(utimensat(AT_FDCWD, rebuilt->c_str(), times, 0), 0);
+        runSideBySide();
+        expectRunSince(before, "after a rebuild");
+    }
+}
+
+// A part that crashed may have been ended from outside (the machine out
+// of memory, a test stopped): the next run asks it again.
+TEST_F(CountedDay, AsksAgainAPartThatCrashed) {
+    ASSERT_EQ(setenv("TARNWICK_COUNTED_CRASH", (folder + "/crashed").c_str(), 1), 0);
+    const auto ran = ranSideBySide();
+    unsetenv("TARNWICK_COUNTED_CRASH");
+    ASSERT_TRUE(check::outputOf({"test", "-e", folder + "/crashed"}).succeeded);
+    EXPECT_TRUE(std::ranges::any_of(ran, [](const auto& test) { return !test.second.succeeded; }));
     runSideBySide();
-    expectRunSince(first, "after a rebuild");
 }
 
 // What a test killed while writing leaves is never taken for what was

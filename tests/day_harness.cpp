@@ -2,6 +2,9 @@
 // harness) and linked into each day's test program with that day's worked
 // examples and accepted answers, which the day's NAME/main_test.cpp gives as data.
 //   cmake --build build && ./build/tests/day_NAME_tests
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +17,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "runner/isolated_part.hpp"
 #include "runner/large_stack.hpp"
@@ -350,7 +351,11 @@ InputRun keptOrRun() {
     const check::KeptResults kept(*file);
     const std::string key = keyOfThisBuild();
     if (const std::optional<std::string> body = kept.read(key)) {
-        if (std::optional<InputRun> run = runKeptAs(*body)) return std::move(*run);
+        try {
+            if (std::optional<InputRun> run = runKeptAs(*body)) return std::move(*run);
+        } catch (const std::exception&) {
+            // Not a run that this harness wrote: it is made again.
+        }
     }
     InputRun run = runOnTheInput(kept.descriptor());
     if (worthKeeping(run)) kept.write(key, keptFormOf(run));

@@ -70,6 +70,10 @@ function(tarnwick_add_day_tests day)
   if(TARNWICK_TESTS_LINK_WITH_GOLD AND NOT TARNWICK_SANITIZE AND NOT TARNWICK_FUZZ)
     target_link_options(day_${day}_tests PRIVATE -fuse-ld=gold)
   endif()
+  # The run of the day on its input that its tests share, kept beside the
+  # program (tests/day_harness.cpp), goes with it when the build is cleaned.
+  set_property(TARGET day_${day}_tests APPEND PROPERTY ADDITIONAL_CLEAN_FILES
+               ${CMAKE_BINARY_DIR}/tests/day_${day}_tests.input-run)
   # Test programs are asked for their tests when the tests run, not when
   # they are built: a build never runs a test program.
   gtest_discover_tests(day_${day}_tests TEST_PREFIX "${day}." DISCOVERY_MODE PRE_TEST)

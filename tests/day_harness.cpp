@@ -309,8 +309,9 @@ std::optional<InputRun> runKeptAs(std::string_view kept) {
     }
     for (std::size_t field = 3; field < fields.size(); ++field) {
         if (!fields[field] || fields[field]->empty()) return std::nullopt;
-        run.steps.push_back(
-            {static_cast<check::Ended>(fields[field]->front()), fields[field]->substr(1)});
+        const auto ended = static_cast<check::Ended>(fields[field]->front());
+        if (ended != check::Ended::answered && ended != check::Ended::threw) return std::nullopt;
+        run.steps.push_back({ended, fields[field]->substr(1)});
     }
     return run;
 }

@@ -76,6 +76,17 @@ function(tarnwick_add_day_tests day)
                ${CMAKE_BINARY_DIR}/tests/day_${day}_tests.input-run)
   # Test programs are asked for their tests when the tests run, not when
   # they are built: a build never runs a test program.
-  gtest_discover_tests(day_${day}_tests TEST_PREFIX "${day}." DISCOVERY_MODE PRE_TEST)
+  # ctest runs each test in a process of its own; what the day gave on
+  # its input is shared between them (TARNWICK_SHARED_INPUT_RUN) for one
+  # ctest run alone: it is forgotten first, so that each run asks the
+  # day's parts afresh (a part that answers differently from run to run
+  # still shows), however the tests are picked (`ctest -R NAME` brings
+  # this one with them).
+  add_test(NAME ${day}.AskedAfresh
+           COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/tests/day_${day}_tests.input-run)
+  set_tests_properties(${day}.AskedAfresh PROPERTIES FIXTURES_SETUP day_${day}_input_run)
+  gtest_discover_tests(day_${day}_tests TEST_PREFIX "${day}." DISCOVERY_MODE PRE_TEST
+                       PROPERTIES FIXTURES_REQUIRED day_${day}_input_run
+                       ENVIRONMENT TARNWICK_SHARED_INPUT_RUN=1)
   add_dependencies(every_day day_${day}_tests)
 endfunction()

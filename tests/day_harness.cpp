@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -328,8 +329,12 @@ bool worthKeeping(const InputRun& run) {
 }
 
 // Where the run is kept: beside this test program, which a rebuild
-// replaces; none where the running program is no longer there.
+// replaces, where ctest runs the tests (and has forgotten the last run's
+// first: the environment says so); none where the tests are run by hand,
+// all in one process, or the running program is no longer there.
 std::optional<std::string> keptRunFile() {
+    const char* shared = std::getenv("TARNWICK_SHARED_INPUT_RUN");
+    if (shared == nullptr || std::string_view(shared) != "1") return std::nullopt;
     std::array<char, 4096> path{};
     const ssize_t size = ::readlink("/proc/self/exe", path.data(), path.size());
     if (size <= 0 || static_cast<std::size_t>(size) >= path.size()) return std::nullopt;

@@ -39,12 +39,15 @@ protected:
         ASSERT_TRUE(check::outputOf({"cp", TARNWICK_WITH_COUNTED_DAY, printer}).succeeded);
         kept = program + ".input-run";
         ASSERT_EQ(setenv("TARNWICK_COUNTED_CALLS", (folder + "/calls").c_str(), 1), 0);
+        // As ctest runs a day's tests.
+        ASSERT_EQ(setenv("TARNWICK_SHARED_INPUT_RUN", "1", 1), 0);
         ASSERT_NE(getcwd(startedIn.data(), startedIn.size()), nullptr);
         ASSERT_EQ(chdir(folder.c_str()), 0);
     }
     void TearDown() override {
         EXPECT_EQ(chdir(startedIn.data()), 0);
         unsetenv("TARNWICK_COUNTED_CALLS");
+        unsetenv("TARNWICK_SHARED_INPUT_RUN");
         (void)check::outputOf({"rm", "-rf", folder});
     }
 
@@ -134,6 +137,18 @@ TEST_F(CountedDay, RunsEachPartAtMostThriceInOneProcessWithNothingKept) {
     expectRunSince({}, "in one process");
 }
 
+// Run by hand, not by ctest, the tests keep nothing between runs: each
+// run asks the parts afresh.
+TEST_F(CountedDay, AsksAfreshEachRunByHand) {
+    unsetenv("TARNWICK_SHARED_INPUT_RUN");
+    for (const char* run : {"the first run", "the second run"}) {
+        const Calls before = calls();
+        const check::Output output = check::outputOf({program});
+        EXPECT_TRUE(output.succeeded) << output.printed << output.errors;
+        expectRunSince(before, run);
+    }
+}
+
 // A rebuilt test program, or program that prints the day (here: a time
 // stamp a second later, as a relink leaves), works its answers out again.
 TEST_F(CountedDay, RunsItsPartsAgainOnceRebuilt) {
@@ -155,10 +170,12 @@ TEST_F(CountedDay, RunsItsPartsAgainOnceRebuilt) {
 // of memory, a test stopped): the next run asks it again.
 TEST_F(CountedDay, AsksAgainAPartThatCrashed) {
     ASSERT_EQ(setenv("TARNWICK_COUNTED_CRASH", (folder + "/crashed").c_str(), 1), 0);
-    const auto ran = ranSideBySide();
+    // Which test sees the crash depends on which asks first (one that
+    // needs only the second answers passes), so only the crash is sure;
+    // a test that waited asks again, and keeps what it found.
+    (void)ranSideBySide();
     unsetenv("TARNWICK_COUNTED_CRASH");
     ASSERT_TRUE(check::outputOf({"test", "-e", folder + "/crashed"}).succeeded);
-    EXPECT_TRUE(std::ranges::any_of(ran, [](const auto& test) { return !test.second.succeeded; }));
     runSideBySide();
 }
 

@@ -33,8 +33,9 @@ if(TARNWICK_PCH)
   target_precompile_headers(tarnwick_day_headers PRIVATE
     <algorithm> <array> <functional> <map> <numeric> <optional> <queue> <set> <stdexcept>
     <string> <string_view> <unordered_map> <unordered_set> <vector>
-    <bit> <charconv> <compare> <concepts> <cstdint> <deque> <iterator> <limits> <ranges>
-    <tuple> <type_traits> <utility>)
+    <atomic> <bit> <cassert> <charconv> <compare> <concepts> <cstddef> <cstdint> <cstring>
+    <deque> <exception> <initializer_list> <iterator> <limits> <memory> <mutex> <new> <ranges>
+    <sstream> <system_error> <thread> <tuple> <type_traits> <utility>)
 
   # The files the build compiles without optimising, the day registry and
   # each day's test data, get one of their own, as a header precompiled

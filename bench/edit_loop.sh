@@ -219,7 +219,8 @@ echo "and without: $(steps change_the_day_of_every_header build-nopch)"
 # again on each edit, where the precompiled header lacks it.
 included=$(sed -n 's/^#include <\([^>]*\)>.*/\1/p' shared/*.hpp | sort -u)
 precompiled=$(sed -n 's/^#include <\([^>]*\)>.*/\1/p' build/CMakeFiles/tarnwick_day_headers.dir/cmake_pch.hxx | sort -u)
-echo "standard headers that shared/ includes, outside the precompiled header: $(comm -23 <(echo "$included") <(echo "$precompiled") | tr '\n' ' ')"
+outside=$(comm -23 <(echo "$included") <(echo "$precompiled") | tr '\n' ' ')
+echo "standard headers that shared/ includes, outside the precompiled header: ${outside:-none}"
 rebuilt=$(rebuilds change_a_shared_header build | tr ' ' '\n')
 echo "a shared/ header edited rebuilds: $(grep -c '\.gch$' <<<"$rebuilt") precompiled header, $(grep -c '\.o$' <<<"$rebuilt") objects, $(grep -vcE '(\.(o|gch)|^)$' <<<"$rebuilt") libraries and programs"
 echo "tools/new-day: $(for n in 1 2 3 4 5; do seconds tools/new-day "timed$n"; done | least) s"

@@ -131,7 +131,7 @@ measure() {
   done | least
 }
 # The same change CHANGE built with the precompiled header and without,
-# one build after the other, seven times, the first of each pair in turn
+# one build after the other, eleven times, the first of each pair in turn
 # one and the other, so that what else the machine runs weighs on both:
 # the least of each, "WITH WITHOUT", the builds given the options
 # OPTION... of cmake --build.
@@ -139,7 +139,7 @@ beside_the_build_without() {
   local change=$1
   shift
   settle
-  for round in 1 2 3 4 5 6 7; do
+  for round in {1..11}; do
     "$change"
     if ((round % 2)); then
       echo "with $(seconds cmake --build build "$@")"

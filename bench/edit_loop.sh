@@ -9,8 +9,11 @@
 # jobs and both ways, the empty day against compiling that file and
 # linking tarnwick alone too; a shared/ header edited; one day's input
 # edited, keeping its size and changing it; adding a day, then the build,
-# with every core and with 2 jobs; and what each recompiles. Day
-# twentyfour is the real day again, including every header of shared/.
+# with every core and with 2 jobs; and what each recompiles. Each edit
+# is built both ways one after the other, so that the machine's other
+# work weighs on both alike; the steps of the real day's build, from
+# Ninja's log, show where its time goes. Day twentyfour is the real day
+# again, including every header of shared/.
 # A shared/ header edited is timed too beside the same 25 days in a clone
 # of the tree before the year's helpers (BASELINE, commit acef47c), one
 # build after the other, on every core and on 2 (taskset -c 0-1). The
@@ -127,6 +130,43 @@ measure() {
     seconds "$@"
   done | least
 }
+# The same change CHANGE built with the precompiled header and without,
+# one build after the other, eleven times, the first of each pair in turn
+# one and the other, so that what else the machine runs weighs on both:
+# the least of each, "WITH WITHOUT", the builds given the options
+# OPTION... of cmake --build.
+beside_the_build_without() {
+  local change=$1
+  shift
+  settle
+  for round in {1..11}; do
+    "$change"
+    if ((round % 2)); then
+      echo "with $(seconds cmake --build build "$@")"
+      echo "without $(seconds cmake --build build-nopch "$@")"
+    else
+      echo "without $(seconds cmake --build build-nopch "$@")"
+      echo "with $(seconds cmake --build build "$@")"
+    fi
+  done >"$scratch/pairs"
+  echo "$(awk '$1 == "with" { print $2 }' "$scratch/pairs" | least)" \
+    "$(awk '$1 == "without" { print $2 }' "$scratch/pairs" | least)"
+}
+# What each step of the build in DIR took after the change CHANGE, from
+# Ninja's log, in milliseconds: the compiles, the archive and the links,
+# which the links follow, side by side.
+steps() {
+  local before
+  [ "$generator" = Ninja ] || { echo "(from Ninja's log: run with Ninja)"; return; }
+  settle
+  ninja -C "$2" -t recompact >/dev/null
+  before=$(wc -l <"$2/.ninja_log")
+  "$1"
+  cmake --build "$2" >/dev/null
+  tail -n +"$((before + 1))" "$2/.ninja_log" | awk '$4 !~ /verify_globs$/ {
+    n = split($4, parts, "/"); printf "%s%s %d ms", (shown++ ? ", " : ""), parts[n], $2 - $1 }'
+  echo
+}
 # What the build in DIR compiles and links after the change CHANGE.
 rebuilds() {
   settle
@@ -136,20 +176,20 @@ rebuilds() {
 
 nothing=$(for _ in 1 2 3 4 5; do seconds cmake --build build; done | least)
 alone=$(measure change_a_line cmake --build build --target tarnwick)
-full=$(measure change_a_line cmake --build build)
-two_jobs=$(measure change_a_line cmake --build build -j 2)
-full_nopch=$(measure change_a_line cmake --build build-nopch)
-two_jobs_nopch=$(measure change_a_line cmake --build build-nopch -j 2)
-real=$(measure change_the_real_day cmake --build build)
-real_nopch=$(measure change_the_real_day cmake --build build-nopch)
-real_two_jobs=$(measure change_the_real_day cmake --build build -j 2)
-real_two_jobs_nopch=$(measure change_the_real_day cmake --build build-nopch -j 2)
-every_header=$(measure change_the_day_of_every_header cmake --build build)
-every_header_nopch=$(measure change_the_day_of_every_header cmake --build build-nopch)
-every_header_two_jobs=$(measure change_the_day_of_every_header cmake --build build -j 2)
-every_header_two_jobs_nopch=$(measure change_the_day_of_every_header cmake --build build-nopch -j 2)
-shared_header=$(measure change_a_shared_header cmake --build build)
-shared_header_nopch=$(measure change_a_shared_header cmake --build build-nopch)
+pair=$(beside_the_build_without change_a_line)
+read -r full full_nopch <<<"$pair"
+pair=$(beside_the_build_without change_a_line -j 2)
+read -r two_jobs two_jobs_nopch <<<"$pair"
+pair=$(beside_the_build_without change_the_real_day)
+read -r real real_nopch <<<"$pair"
+pair=$(beside_the_build_without change_the_real_day -j 2)
+read -r real_two_jobs real_two_jobs_nopch <<<"$pair"
+pair=$(beside_the_build_without change_the_day_of_every_header)
+read -r every_header every_header_nopch <<<"$pair"
+pair=$(beside_the_build_without change_the_day_of_every_header -j 2)
+read -r every_header_two_jobs every_header_two_jobs_nopch <<<"$pair"
+pair=$(beside_the_build_without change_a_shared_header)
+read -r shared_header shared_header_nopch <<<"$pair"
 shared_beside=$(beside_the_baseline env)
 shared_beside_two_cores=$(beside_the_baseline taskset -c 0-1)
 same_size=$(measure keep_the_size cmake --build build)
@@ -171,6 +211,16 @@ echo "an input edited, the same size, rebuilds: $(rebuilds keep_the_size build)"
 echo "an input edited, a new size, rebuilds: $(rebuilds change_the_size build)"
 echo "one line of one day changed rebuilds: $(rebuilds change_a_line build)"
 echo "one line of the real day changed rebuilds: $(rebuilds change_the_real_day build)"
+echo "its steps with the precompiled header: $(steps change_the_real_day build)"
+echo "its steps without: $(steps change_the_real_day build-nopch)"
+echo "the steps of the day that includes every shared/ header, with the precompiled header: $(steps change_the_day_of_every_header build)"
+echo "and without: $(steps change_the_day_of_every_header build-nopch)"
+# What the compile of a day that includes every shared/ header parses
+# again on each edit, where the precompiled header lacks it.
+included=$(sed -n 's/^#include <\([^>]*\)>.*/\1/p' shared/*.hpp | sort -u)
+precompiled=$(sed -n 's/^#include <\([^>]*\)>.*/\1/p' build/CMakeFiles/tarnwick_day_headers.dir/cmake_pch.hxx | sort -u)
+outside=$(comm -23 <(echo "$included") <(echo "$precompiled") | tr '\n' ' ')
+echo "standard headers that shared/ includes, outside the precompiled header: ${outside:-none}"
 rebuilt=$(rebuilds change_a_shared_header build | tr ' ' '\n')
 echo "a shared/ header edited rebuilds: $(grep -c '\.gch$' <<<"$rebuilt") precompiled header, $(grep -c '\.o$' <<<"$rebuilt") objects, $(grep -vcE '(\.(o|gch)|^)$' <<<"$rebuilt") libraries and programs"
 echo "tools/new-day: $(for n in 1 2 3 4 5; do seconds tools/new-day "timed$n"; done | least) s"

@@ -17,11 +17,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/templates.cmake)
 # would without the precompiled header (a header it did not include could
 # change which overload its call takes), a shared/ header added, renamed
 # or removed is found by the compiler as any include is, and an edit of
-# one rebuilds only what includes it. The standard headers that shared/
-# includes are among them, <ranges> too: a day that includes shared/
-# headers then parses none of the standard library, and one that does not
-# compiles no slower (bench/edit_loop.sh times both). A day's data files
-# and the clash check's compile of each day go without.
+# one rebuilds only what includes it. Every standard header that shared/
+# includes is among them, <ranges>, <sstream> and <thread> too: a day
+# that includes shared/ headers then parses none of the standard library
+# (bench/edit_loop.sh names any that shared/ includes and this list
+# lacks), and one that does not loads a larger header for them, a few
+# hundredths of a second. <iostream> is left out: it gives each file that
+# includes it an object to construct at start-up. A day's data files and
+# the clash check's compile of each day go without.
 if(TARNWICK_PCH)
   # A target needs a file of its own to compile, which no day links.
   set(own_file ${CMAKE_BINARY_DIR}/generated/day_headers/day_headers.cpp)
@@ -33,8 +36,9 @@ if(TARNWICK_PCH)
   target_precompile_headers(tarnwick_day_headers PRIVATE
     <algorithm> <array> <functional> <map> <numeric> <optional> <queue> <set> <stdexcept>
     <string> <string_view> <unordered_map> <unordered_set> <vector>
-    <bit> <charconv> <compare> <concepts> <cstdint> <deque> <iterator> <limits> <ranges>
-    <tuple> <type_traits> <utility>)
+    <atomic> <bit> <cassert> <charconv> <compare> <concepts> <cstddef> <cstdint> <cstring>
+    <deque> <exception> <initializer_list> <iterator> <limits> <memory> <mutex> <new> <ranges>
+    <sstream> <system_error> <thread> <tuple> <type_traits> <utility>)
 
   # The files the build compiles without optimising, the day registry and
   # each day's test data, get one of their own, as a header precompiled

@@ -121,7 +121,7 @@ figure() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else printf "-" }'; }
 one_call=$(cd "$scratch/ours" && tools/solve slow | sed -n 's/^  answer: *\([0-9.]* [a-zµ]*\) .*/\1/p')
 {
-  echo "A day whose parts each take about a second on its input ($one_call a call, by \`tools/solve\`), its five tests run by \`ctest --test-dir build -R '^slow\\.' -j \"\$(nproc)\"\` after a build; beside it the tree of $baseline; least of $runs runs of each, taking turns:"
+  echo "A day whose parts each take about a second on its input ($one_call a call, by \`tools/solve\`), its tests run by \`ctest --test-dir build -R '^slow\\.' -j \"\$(nproc)\"\` after a build; beside it the tree of $baseline; least of $runs runs of each, taking turns:"
   echo
   echo "| | this tree | $baseline | ratio |"
   echo "| --- | --: | --: | --: |"

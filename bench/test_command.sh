@@ -5,9 +5,9 @@
 #   (BASELINE, commit acef47c): each tree's own README line, and the
 #   baseline's line with ctest on every core (-j "$(nproc)") too, on every
 #   core and on 2 (taskset -c 0-1);
-# - on a clone with DAYS (25) days added by tools/new-day: the README's
-#   line on every core, beside the same line with ctest run serially
-#   (without -j).
+# - on every core, this tree's line beside the same line with ctest run
+#   serially (without -j), on a clone with the template's own days and on
+#   one with DAYS (25) days added by tools/new-day.
 #
 # The runs take turns, the least of RUNS (3) of each counts, and the build
 # folder is removed before each, as a fresh clone has none. A run whose
@@ -68,6 +68,7 @@ for ((run = 1; run <= runs; run++)); do
     echo "$cores readme baseline $(timed_run baseline "$baseline_line" "${prefix[@]}")"
     echo "$cores jobs baseline $(timed_run baseline "$baseline_line$every_core" "${prefix[@]}")"
   done
+  echo "all serial ours $(timed_run ours "$serial_line" env)"
   echo "all days readme $(timed_run days "$ours_line" env)"
   echo "all days serial $(timed_run days "$serial_line" env)"
 done >"$scratch/runs"
@@ -91,14 +92,16 @@ figure() {
     echo "| against $baseline's line with ctest -j \"\$(nproc)\", $label | $ours s | $theirs s | $(ratio "$ours" "$theirs")x |"
   done
   echo
-  echo "With $day_count days added by tools/new-day, on $(nproc) cores, the same runs taking turns:"
+  echo "On $(nproc) cores, the README's line beside the same with ctest run serially, \`$serial_line\`, in the same runs:"
   echo
-  echo "| | seconds | ratio to ctest run serially |"
-  echo "| --- | --: | --: |"
+  echo "| days | the README's line | ctest run serially | ratio |"
+  echo "| --- | --: | --: | --: |"
+  parallel=$(figure all readme ours)
+  serial=$(figure all serial ours)
+  echo "| the template's own | $parallel s | $serial s | $(ratio "$parallel" "$serial")x |"
   parallel=$(figure all days readme)
   serial=$(figure all days serial)
-  echo "| the README's line | $parallel s | $(ratio "$parallel" "$serial")x |"
-  echo "| the same with ctest run serially, \`$serial_line\` | $serial s | 1.00x |"
+  echo "| $day_count from tools/new-day | $parallel s | $serial s | $(ratio "$parallel" "$serial")x |"
 } >"$scratch/figures"
 cat "$scratch/figures"
 "$source_tree/bench/record-results" test-command "The README's test command (bench/test_command.sh)" <"$scratch/figures"

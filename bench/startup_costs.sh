@@ -6,9 +6,10 @@
 # the wall time of both, spawned in alternating blocks (startup_bench).
 # The figures go to bench/results.md too.
 #
-# Usage: bench/startup_costs.sh [build-dir]   (after building it)
+# Usage: bench/startup_costs.sh [build-dir]   (build-dir: build, configured)
 set -euo pipefail
 build=${1:-build}
+cmake --build "$build" --target tarnwick yardstick startup_bench >/dev/null
 tarnwick=$build/tarnwick
 yardstick=$build/bench/yardstick
 

@@ -125,10 +125,10 @@ TEST(DayNames, AreNoKeywordOfCpp20) {
     // Those that the letters and digits of a day name cannot spell are
     // refused by the form alone; the list must hold the rest.
     for (const std::string keyword : keywords) {
-        EXPECT_NE(refusal(keyword), "") << keyword;
+        const std::string refused = refusal(keyword);
+        EXPECT_NE(refused, "") << keyword;
         if (keyword.find('_') == std::string::npos) {
-            EXPECT_NE(refusal(keyword).find("the C++ keyword " + keyword), std::string::npos)
-                << keyword;
+            EXPECT_NE(refused.find("the C++ keyword " + keyword), std::string::npos) << keyword;
         }
     }
 }

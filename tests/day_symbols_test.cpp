@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,22 +23,36 @@ using check::DeclaredName;
 
 // What the build compiled for the check of `example` ("" for the
 // program's own days), read from the list that the build writes: each
-// line an example, a day, its folder and its objects, tab-separated.
+// line an example, a day, its folder and its objects, tab-separated. The
+// objects are read side by side: nm and readelf take most of the time.
 std::vector<check::DayDefinitions> compiledDays(const std::string& example) {
+    struct Definitions {
+        std::vector<check::DefinedSymbol> symbols;
+        std::vector<DeclaredName> names;
+    };
     std::vector<check::DayDefinitions> days;
+    std::vector<std::vector<std::future<Definitions>>> readings;
     std::ifstream list(TARNWICK_DAY_OBJECTS);
     EXPECT_TRUE(list) << TARNWICK_DAY_OBJECTS;
     for (std::string line; std::getline(list, line);) {
         const std::vector<std::string_view> fields = text::splitAll(line, "\t");
         if (fields.size() < 3 || fields[0] != example) continue;
-        check::DayDefinitions day{std::string(fields[1]), std::string(fields[2]), {}, {}};
+        days.push_back({std::string(fields[1]), std::string(fields[2]), {}, {}});
+        readings.emplace_back();
         for (std::size_t object = 3; object < fields.size(); ++object) {
-            const auto symbols = check::definedSymbols(std::string(fields[object]));
-            const auto names = check::declaredNames(std::string(fields[object]));
-            day.symbols.insert(day.symbols.end(), symbols.begin(), symbols.end());
-            day.names.insert(day.names.end(), names.begin(), names.end());
+            readings.back().push_back(
+                std::async(std::launch::async, [path = std::string(fields[object])] {
+                    return Definitions{check::definedSymbols(path), check::declaredNames(path)};
+                }));
         }
-        days.push_back(std::move(day));
+    }
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        for (std::future<Definitions>& reading : readings[day]) {
+            const Definitions read = reading.get();
+            days[day].symbols.insert(days[day].symbols.end(), read.symbols.begin(),
+                                     read.symbols.end());
+            days[day].names.insert(days[day].names.end(), read.names.begin(), read.names.end());
+        }
     }
     return days;
 }
@@ -68,8 +84,14 @@ TEST(DaySymbols, FindsTheClashesOfItsExamples) {
         // A global constant, which clang leaves no file for.
         {"input", {"input"}},
     };
-    for (const auto& [example, expected] : examples) {
-        const std::vector<check::DayDefinitions> days = compiledDays(example);
+    // Every example read at once, each read while the others are.
+    std::vector<std::future<std::vector<check::DayDefinitions>>> readings;
+    for (const auto& each : examples) {
+        readings.push_back(std::async(std::launch::async, compiledDays, std::string(each.first)));
+    }
+    for (std::size_t at = 0; at < std::size(examples); ++at) {
+        const auto& [example, expected] = examples[at];
+        const std::vector<check::DayDefinitions> days = readings[at].get();
         if (days.empty()) {
             std::cout << "not compiled here, its library missing: " << example << "\n";
             continue;

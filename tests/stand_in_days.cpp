@@ -4,11 +4,13 @@
 // output itself: built into copies of them in place of the days of
 // days.txt.
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "runner/days.hpp"
 #include "runner/from_puzzle.hpp"
@@ -84,11 +86,11 @@ std::string deepRecursion(std::string_view /*puzzle*/) {
     return std::to_string(callsDown(1'000'000));
 }
 
-// A day whose loop never ends: each turn writes a volatile, which the
-// compiler must keep, so the loop is not taken away.
+// A day that never answers. It sleeps rather than spins: a timeout that
+// counted the part's processor time, not the time it has been running,
+// would never stop it, and the tests that wait for it cost no core.
 std::string endless(std::string_view /*puzzle*/) {
-    volatile unsigned long turns = 0;
-    for (;;) turns = turns + 1;
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 // A day that tells what it does as it goes, a line ended by std::endl,

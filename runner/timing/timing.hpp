@@ -18,7 +18,12 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 // How long the timing of one part may take, unless one call takes longer.
-constexpr Seconds budget{0.1};
+// The copies of the tools that the tests run, which read no time they
+// print, are built with a shorter one: TARNWICK_TIMING_BUDGET, in seconds.
+#ifndef TARNWICK_TIMING_BUDGET
+#define TARNWICK_TIMING_BUDGET 0.1
+#endif
+constexpr Seconds budget{TARNWICK_TIMING_BUDGET};
 // How long a batch of calls must take before it stops growing.
 constexpr Seconds batchLength{1e-3};
 

@@ -6,8 +6,8 @@
 #
 # Defines, for the rest of the build:
 #   TARNWICK_PROGRAM_LINKER  the link option that links with gold where the
-#                            compiler can use it, for tarnwick and
-#                            days_bench (empty under the sanitizers, of
+#                            compiler can use it, for tarnwick, days_bench
+#                            and the test programs (empty under the sanitizers, of
 #                            whose symbols gold warns, and where there is
 #                            no gold).
 # It expects TARNWICK_SANITIZE and TARNWICK_FUZZ.

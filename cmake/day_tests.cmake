@@ -12,12 +12,6 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/templates.cmake)
 include(GoogleTest)
-# Linked with gold where the compiler can use it, as the template's own
-# test programs are (tests/CMakeLists.txt): in half the time of the
-# default linker. Not under the sanitizers (gold warns of clang's
-# sanitizer symbols).
-include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=gold TARNWICK_TESTS_LINK_WITH_GOLD)
 
 # The test program of day `day`, which tarnwick_add_day() has added.
 function(tarnwick_add_day_tests day)
@@ -67,9 +61,8 @@ function(tarnwick_add_day_tests day)
   endif()
   target_include_directories(day_${day}_tests PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
   target_link_libraries(day_${day}_tests PRIVATE day_${day} day_harness GTest::gtest_main)
-  if(TARNWICK_TESTS_LINK_WITH_GOLD AND NOT TARNWICK_SANITIZE AND NOT TARNWICK_FUZZ)
-    target_link_options(day_${day}_tests PRIVATE -fuse-ld=gold)
-  endif()
+  # With gold where it links, as the program is (cmake/build_tools.cmake).
+  target_link_options(day_${day}_tests PRIVATE ${TARNWICK_PROGRAM_LINKER})
   # The run of the day on its input that its tests share, kept beside the
   # program (tests/day_harness.cpp), goes with it when the build is cleaned.
   set_property(TARGET day_${day}_tests APPEND PROPERTY ADDITIONAL_CLEAN_FILES

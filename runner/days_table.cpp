@@ -59,12 +59,13 @@ Part partOf(std::string_view day, std::string_view name, std::string (Day::*oper
     const auto call = [&] { return (solution.*operation)(); };
     const isolated::Result given = isolated::run(
         call, timeout, [](std::string_view answer) { return !isPlaceholder(answer); });
-    if (given.outcome == isolated::Outcome::timedOut) {
+    if (given.outcome != isolated::Outcome::answered) {
         std::fputs(failureLine("days_table", day, name, given.told()).c_str(), stderr);
+    }
+    if (given.outcome == isolated::Outcome::timedOut) {
         return {cell(given.told()), "", timing::Seconds(timeout), PartState::timedOut};
     }
     if (given.outcome != isolated::Outcome::answered) {
-        std::fputs(failureLine("days_table", day, name, given.told()).c_str(), stderr);
         const std::string prefix = given.outcome == isolated::Outcome::failed ? "failed: " : "";
         return {prefix + cell(given.told()), "", {}, PartState::failed};
     }
@@ -123,8 +124,7 @@ int main(int argc, char** argv) {
                         partOf(entry.name, "answer", &Day::Answer, entry.day, timeout),
                         partOf(entry.name, "follow-up", &Day::FollowUp, entry.day, timeout)});
     }
-    bool failed = false;
-    for (const days_table::Row& row : rows) failed = failed || days_table::failed(row);
+    const bool failed = days_table::anyFailed(rows);
     std::string printed;
     if (records) {
         for (const days_table::Row& row : rows) printed += days_table::recordOf(row);

@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     }
     const std::vector<days_table::Row> rows = days_table::rowsOf(records);
     std::fputs(days_table::tableOf(rows).c_str(), stdout);
-    bool failed = false;
-    for (const days_table::Row& row : rows) failed = failed || days_table::failed(row);
+    const bool failed = days_table::anyFailed(rows);
     return failed ? 1 : 0;
 }

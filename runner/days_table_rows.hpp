@@ -6,6 +6,7 @@
 // made of days that were each built and run by a program of their own
 // (tools/days-table, where one day does not build).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -88,6 +89,11 @@ inline bool failed(const Row& row) {
         return part.state == PartState::failed || part.state == PartState::timedOut;
     };
     return row.kind == RowKind::doesNotBuild || partFailed(row.answer) || partFailed(row.followUp);
+}
+
+// Whether any row does: the table's exit status.
+inline bool anyFailed(const std::vector<Row>& rows) {
+    return std::ranges::any_of(rows, [](const Row& row) { return failed(row); });
 }
 
 // A total: the sum of what was measured, and whether a part that was

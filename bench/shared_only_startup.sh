@@ -62,8 +62,8 @@ if readelf -l "$scratch/static" | grep -q INTERP || ! readelf -d "$scratch/dynam
   exit 1
 fi
 
-static_ins=$(instructions "$scratch/static")
-dynamic_ins=$(instructions "$scratch/dynamic")
+static_ins=$(instructions "$scratch/static" --one)
+dynamic_ins=$(instructions "$scratch/dynamic" --one)
 static_best="" dynamic_best=""
 for _ in 1 2 3 4 5; do
   t=$(run_time "$scratch/static")

@@ -205,6 +205,11 @@ bool readUntil(int fd, std::optional<std::chrono::steady_clock::time_point> dead
 // What is done with a part's answer before it is timed: nothing.
 inline void awaitTheTime(std::string_view /*answer*/) {}
 
+// For `timed`, where a part's first call is all that is wanted.
+inline bool neverTimed(std::string_view /*answer*/) {
+    return false;
+}
+
 // Runs `part` in a child process: what it gave, timed where
 // `timed(answer)` says so; how it crashed; or, after `timeout` seconds
 // where one is given, that it was stopped. `answered(answer)` is called

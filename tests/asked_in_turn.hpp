@@ -87,7 +87,7 @@ inline std::vector<Outcome> askedInTurn(const std::vector<Asked>& parts, int inh
                 }
                 return std::string();
             },
-            std::nullopt, [](std::string_view) { return false; });
+            std::nullopt, isolated::neverTimed);
         for (Outcome& outcome : turn::recordsIn(contentsOf(fd))) {
             if (outcomes.size() < parts.size()) outcomes.push_back(std::move(outcome));
         }

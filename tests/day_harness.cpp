@@ -77,8 +77,7 @@ std::string crashedIn(std::string_view which, std::string_view where, std::strin
 // and every other test still runs. What the part threw is thrown here.
 template <typename Part>
 std::string isolated(const Part& part, std::string_view which, std::string_view where) {
-    const isolated::Result result =
-        isolated::run(part, std::nullopt, [](std::string_view) { return false; });
+    const isolated::Result result = isolated::run(part, std::nullopt, isolated::neverTimed);
     switch (result.outcome) {
         case isolated::Outcome::answered: return result.answer;
         case isolated::Outcome::failed: throw std::runtime_error(result.failure);
@@ -305,8 +304,7 @@ std::optional<InputRun> runKeptAs(std::string_view kept) {
         run.program->printed = *fields[0];
         run.program->errors = fields[1].value_or("");
         run.program->status = std::stoi(fields[2].value_or("-1"));
-        run.program->succeeded =
-            WIFEXITED(run.program->status) && WEXITSTATUS(run.program->status) == 0;
+        run.program->succeeded = check::exitedWithZero(run.program->status);
     }
     for (std::size_t field = 3; field < fields.size(); ++field) {
         if (!fields[field] || fields[field]->empty()) return std::nullopt;

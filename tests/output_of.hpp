@@ -13,6 +13,11 @@
 
 namespace check {
 
+// Whether a process whose status waitpid gave exited with status 0.
+inline bool exitedWithZero(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 struct Output {
     std::string printed;     // standard output
     std::string errors;      // standard error
@@ -83,7 +88,7 @@ public:
             if (child_ > 0) waitpid(child_, &output.status, 0);
             output.printed = contentsOf(out_);
             output.errors = contentsOf(err_);
-            output.succeeded = WIFEXITED(output.status) && WEXITSTATUS(output.status) == 0;
+            output.succeeded = exitedWithZero(output.status);
         }
         for (int* fd : {&out_, &err_}) {
             if (*fd >= 0) close(*fd);
